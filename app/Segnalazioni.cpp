@@ -1,0 +1,19 @@
+#include "app/Segnalazioni.h"
+
+namespace {
+class Silenziose : public Segnalazioni {
+  public:
+    void Beep() override {}
+    void Avviso(const QString&) override {}
+};
+Silenziose silenziose;
+Segnalazioni* corrente = &silenziose;
+} // namespace
+
+Segnalazioni& SegnalazioniCorrenti() {
+    return *corrente;
+}
+
+void ImpostaSegnalazioni(Segnalazioni* s) {
+    corrente = s ? s : &silenziose;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The beep and the system's warning box go through this one seam, so tests can answer
+// them instead of opening a real modal box.
+
+#include <QString>
+
+class Segnalazioni {
+  public:
+    virtual ~Segnalazioni() = default;
+    virtual void Beep() = 0;
+    // A warning box under the application's title with a single Ok button.
+    virtual void Avviso(const QString& testo) = 0;
+};
+
+Segnalazioni& SegnalazioniCorrenti();
+// nullptr restores the silent default (used before the windows install theirs).
+void ImpostaSegnalazioni(Segnalazioni* s);

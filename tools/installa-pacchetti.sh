@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test, when missing.
+set -euo pipefail
+
+pacchetti=(
+    cmake ninja-build g++ clang
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libbenchmark-dev
+    fonts-liberation
+)
+
+mancanti=()
+for p in "${pacchetti[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        mancanti+=("$p")
+    fi
+done
+
+if [ ${#mancanti[@]} -gt 0 ]; then
+    echo "Installing: ${mancanti[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update
+    apt-get install -y --no-install-recommends "${mancanti[@]}"
+fi
