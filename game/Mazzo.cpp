@@ -1,0 +1,210 @@
+#include "game/Mazzo.h"
+
+#include "app/Globale.h"
+#include "game/Turno.h"
+#include "game/VistaTavolo.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int CarteNelMazzo = 32;
+// Each call of CambiaCarte replaces at most this many cards; a fourth waits for the
+// second call after every seat has drawn.
+constexpr int CambiPerChiamata = 3;
+
+Carta& CartaIn(Tavolo& t, int posto, int posizione) {
+    return t.Carte[t.Mani[posto][posizione]];
+}
+
+void Colloca(Carta& c, int posto, int posizione) {
+    c.X = static_cast<int16_t>(PosizioneCarte[posto].X + (posizione - 1) * PassoCarte);
+    c.Y = PosizioneCarte[posto].Y;
+}
+
+int ContaSegnate(Tavolo& t, int posto) {
+    int n = 0;
+    for (int p = 1; p <= 5; ++p)
+        n += CartaIn(t, posto, p).Stato > StatoFaccia ? 1 : 0;
+    return n;
+}
+
+// The old card at position p goes to the discards and a new one, back up, takes its place.
+void Sostituisci(Tavolo& t, int posto, int posizione) {
+    Carta& vecchia = CartaIn(t, posto, posizione);
+    vecchia.ScartataDa = static_cast<int16_t>(posto);
+    vecchia.Possessore = -1;
+    vecchia.Stato = StatoNonDisegnata;
+    const int16_t n = PescaCarta(t);
+    t.Mani[posto][posizione] = n;
+    Carta& nuova = t.Carte[n];
+    nuova.Possessore = static_cast<int16_t>(posto);
+    nuova.Stato = StatoDorso;
+    Colloca(nuova, posto, posizione);
+}
+
+void CambiaCarteUmano(Tavolo& t, int segnate) {
+    NascondiComandi(t);
+    // The hand turns back up card by card; the marked cards keep their selected look.
+    for (int p = 1; p <= 5; ++p) {
+        Carta& c = CartaIn(t, 1, p);
+        c.Stato = c.Stato >= StatoDorsoSelezionato ? StatoDorsoSelezionato : StatoDorso;
+        t.Vista->DisegnaMano(1);
+        t.Vista->Attendi(50);
+    }
+    t.Vista->Attendi(200);
+
+    int cambiate = 0;
+    for (int p = 1; p <= 5 && cambiate < CambiPerChiamata; ++p) {
+        if (CartaIn(t, 1, p).Stato > StatoFaccia) {
+            Sostituisci(t, 1, p);
+            ++cambiate;
+        }
+    }
+    if (cambiate == segnate)
+        ScopriMano(t);
+    else
+        t.Vista->DisegnaMano(1); // the fourth marked card waits, its back still selected
+}
+
+void CambiaCarteComputer(Tavolo& t, int posto) {
+    int cambiate = 0;
+    for (int p = 1; p <= 5 && cambiate < CambiPerChiamata; ++p) {
+        if (CartaIn(t, posto, p).DaTenere)
+            continue;
+        Sostituisci(t, posto, p);
+        CartaIn(t, posto, p).DaTenere = true;
+        ++cambiate;
+
+        // As many selected backs from the left as cards still to change.
+        int restanti = 0;
+        for (int q = 1; q <= 5; ++q)
+            restanti += CartaIn(t, posto, q).DaTenere ? 0 : 1;
+        for (int q = 1; q <= 5; ++q)
+            CartaIn(t, posto, q).Stato = q <= restanti ? StatoDorsoSelezionato : StatoDorso;
+        t.Vista->DisegnaMano(posto);
+        t.Vista->Attendi(150);
+    }
+    NascondiComandi(t);
+}
+
+} // namespace
+
+void Mescola(Tavolo& t) {
+    struct Voce {
+        int16_t Valore;
+        int16_t Seme;
+        bool Presa;
+    };
+    Voce voci[CarteNelMazzo + 1]{};
+    constexpr int16_t ordineValori[8] = {1, 7, 8, 9, 10, 11, 12, 13};
+    int k = 1;
+    for (int16_t valore : ordineValori)
+        for (int16_t seme = 1; seme <= 4; ++seme)
+            voci[k++] = {valore, seme, false};
+
+    for (int giro = 0; giro < 100; ++giro) {
+        for (int i = 1; i <= CarteNelMazzo; ++i) {
+            const int j = CasualeTra(1, CarteNelMazzo);
+            std::swap(voci[i].Valore, voci[j].Valore);
+            std::swap(voci[i].Seme, voci[j].Seme);
+        }
+    }
+
+    for (k = 1; k <= CarteNelMazzo; ++k) {
+        int j = CasualeTra(1, CarteNelMazzo);
+        while (voci[j].Presa)
+            j = j == CarteNelMazzo ? 1 : j + 1;
+        voci[j].Presa = true;
+        Carta& c = t.Carte[k];
+        c.Valore = voci[j].Valore;
+        c.Seme = voci[j].Seme;
+        c.Possessore = 0;
+        c.ScartataDa = 0;
+        c.Stato = StatoNonDisegnata;
+    }
+    t.ProssimaCarta = 1;
+}
+
+int16_t PescaCarta(Tavolo& t) {
+    for (;;) {
+        const Carta& c = t.Carte[t.ProssimaCarta];
+        if (c.Possessore == 0 && c.ScartataDa != t.Turno)
+            return t.ProssimaCarta;
+        if (++t.ProssimaCarta <= CarteNelMazzo)
+            continue;
+        // The deck is used up: the discards come back in their deck order, unshuffled.
+        for (int n = 1; n <= CarteNelMazzo; ++n) {
+            if (t.Carte[n].Possessore == -1) {
+                t.Carte[n].Possessore = 0;
+                t.Carte[n].Stato = StatoNonDisegnata;
+            }
+        }
+        t.ProssimaCarta = 1;
+    }
+}
+
+void DistribuisciCarte(Tavolo& t) {
+    // One busy pointer covers the shuffle and the whole deal.
+    t.Vista->PuntatoreAttesa(true);
+    t.Turno = t.PrimoDiMano;
+    for (int s = 1; s <= 4; ++s)
+        for (int p = 1; p <= 5; ++p)
+            t.Mani[s][p] = 0;
+    Mescola(t);
+
+    for (int p = 1; p <= 5; ++p) {
+        for (int giro = 0; giro < 4; ++giro) {
+            const int s = t.Turno;
+            if (t.Posti[s].InGioco) {
+                const int16_t n = PescaCarta(t);
+                t.Mani[s][p] = n;
+                Carta& c = t.Carte[n];
+                c.Possessore = static_cast<int16_t>(s);
+                Colloca(c, s, p);
+                c.Stato = s == 1 ? StatoFaccia : StatoDorso;
+                t.Vista->DisegnaMano(s);
+                t.Vista->Attendi(150);
+            } else {
+                t.Mani[s][p] = 0;
+            }
+            PostoSuccessivo(t.Turno);
+        }
+    }
+    t.Vista->PuntatoreAttesa(false);
+}
+
+void CambiaCarte(Tavolo& t) {
+    const int s = t.Turno;
+    const int segnate = ContaSegnate(t, s);
+    if (segnate < 1 || segnate > 4)
+        return;
+    if (s == 1)
+        CambiaCarteUmano(t, segnate);
+    else
+        CambiaCarteComputer(t, s);
+}
+
+void ScopriMano(Tavolo& t) {
+    t.CarteInGioco = false;
+    for (int p = 1; p <= 4; ++p)
+        CartaIn(t, 1, p).Stato = StatoNonDisegnata;
+    Carta& quinta = CartaIn(t, 1, 5);
+    quinta.Stato = StatoDorso;
+    t.Vista->Attendi(200);
+
+    // The back of the fifth card sweeps across the hand, each card face up behind it.
+    for (int p = 1; p <= 4; ++p) {
+        Carta& c = CartaIn(t, 1, p);
+        c.Stato = StatoFaccia;
+        Colloca(c, 1, p);
+        for (int d = 1; d <= PassoCarte; ++d) {
+            quinta.X = static_cast<int16_t>(c.X + d);
+            t.Vista->DisegnaMano(1);
+            t.Vista->Attendi(20);
+        }
+    }
+    quinta.Stato = StatoFaccia;
+    t.Vista->DisegnaMano(1);
+    t.Vista->Attendi(700);
+}

@@ -1,0 +1,77 @@
+#include "game/ValutaMano.h"
+
+#include "game/Punteggio.h"
+
+namespace {
+
+// The rank words of the descriptions, by rank value 1 (seven) .. 8 (ace).
+constexpr const char* NomiValori[9] = {"",      "sette", "otto", "nove", "dieci",
+                                       "fanti", "donne", "re",   "assi"};
+
+QString Descrizione(const EsitoMano& e) {
+    const QLatin1String rango(NomiValori[e.Rango]);
+    switch (e.Categoria) {
+    case CategoriaScalaReale:
+        return QStringLiteral("una scala") + QLatin1String(" reale");
+    case CategoriaScala:
+        return QStringLiteral("una scala") + QLatin1String(e.Scala == ScalaMassima  ? " massima"
+                                                           : e.Scala == ScalaMinima ? " minima"
+                                                                                    : " media");
+    case CategoriaPoker:
+        return QStringLiteral("un poker di ") + rango;
+    case CategoriaColore:
+        return QStringLiteral("un colore");
+    case CategoriaFull:
+        return QStringLiteral("un full di ") + rango;
+    case CategoriaTris:
+        return QStringLiteral("un tris di ") + rango;
+    case CategoriaDoppiaCoppia:
+        return QStringLiteral("una doppia coppia di ") + rango;
+    case CategoriaCoppia:
+        return QStringLiteral("una coppia di ") + rango;
+    case CategoriaNessunaCoppia:
+        break;
+    }
+    return QStringLiteral("nessuna coppia");
+}
+
+} // namespace
+
+int32_t ValutaMano(Tavolo& t, int posto) {
+    int16_t valori[5];
+    int16_t semi[5];
+    for (int p = 1; p <= 5; ++p) {
+        Carta& c = t.Carte[t.Mani[posto][p]];
+        valori[p - 1] = c.Valore;
+        semi[p - 1] = c.Seme;
+        c.DaTenere = false;
+    }
+    const EsitoMano e = PunteggioCinque(valori, semi);
+
+    // A computer seat's hand is put in ascending order on the table: rank and suit move
+    // between the records, which keep their place, position and state. The human keeps
+    // the order it gave its cards.
+    const bool computer = posto != 1;
+    if (computer) {
+        for (int i = 0; i < 5; ++i) {
+            Carta& c = t.Carte[t.Mani[posto][i + 1]];
+            c.Valore = valori[e.Ordine[i]];
+            c.Seme = semi[e.Ordine[i]];
+        }
+    }
+
+    if (e.Categoria == CategoriaNessunaCoppia) {
+        // The card at position 5: a computer seat's highest card.
+        t.Carte[t.Mani[posto][5]].DaTenere = true;
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            if (e.Combinazione & (1u << i)) {
+                const int p = computer ? i + 1 : e.Ordine[i] + 1;
+                t.Carte[t.Mani[posto][p]].DaTenere = true;
+            }
+        }
+    }
+
+    t.DescrizioneMano = Descrizione(e);
+    return e.Punteggio;
+}
