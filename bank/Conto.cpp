@@ -1,0 +1,271 @@
+#include "bank/Conto.h"
+
+#include "app/Globale.h"
+#include "app/Segnalazioni.h"
+
+#include <QFile>
+#include <QList>
+#include <QSaveFile>
+#include <QStringView>
+#include <cstdint>
+#include <limits>
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five codes it leaves undefined
+// stand for the control characters of the same number, so every byte reads back as itself.
+constexpr char16_t Alti1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                   0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t DaCodicePagina(int codice) {
+    if (codice >= 0x80 && codice < 0xA0)
+        return Alti1252[codice - 0x80];
+    return static_cast<char16_t>(codice);
+}
+
+// A character the code page cannot hold becomes "?", so that it still takes three digits.
+int VersoCodicePagina(char32_t carattere) {
+    if (carattere < 0x80 || (carattere >= 0xA0 && carattere <= 0xFF))
+        return static_cast<int>(carattere);
+    for (int i = 0; i < 32; ++i) {
+        if (Alti1252[i] == carattere)
+            return 0x80 + i;
+    }
+    return '?';
+}
+
+const QString SeparatoreCampi = QStringLiteral("800");
+const QString SeparatoreRiserva = QStringLiteral("000");
+
+bool EstraiConSeparatore(const QString& riga, int n, const QString& separatore, QString& campo) {
+    if (n < 1)
+        return false;
+    qsizetype inizio = 0;
+    for (int i = 1; i < n; ++i) {
+        const qsizetype trovato = riga.indexOf(separatore, inizio);
+        if (trovato < 0)
+            return false;
+        inizio = trovato + separatore.size();
+    }
+    qsizetype fine = riga.indexOf(separatore, inizio);
+    if (fine < 0)
+        fine = riga.size();
+    // A group cut short is damage, not a character.
+    if ((fine - inizio) % 3 != 0)
+        return false;
+
+    campo.clear();
+    campo.reserve((fine - inizio) / 3);
+    for (qsizetype q = inizio; q < fine; q += 3) {
+        int codice = 0;
+        for (qsizetype j = q; j < q + 3; ++j) {
+            const char16_t cifra = riga.at(j).unicode();
+            if (cifra < u'0' || cifra > u'7')
+                return false;
+            codice = codice * 8 + (cifra - u'0');
+        }
+        if (codice > 255)
+            return false;
+        campo.append(QChar(DaCodicePagina(codice)));
+    }
+    return true;
+}
+
+// Only what the writer produces: an optional "-" and decimal digits, inside the range.
+bool Intero(const QString& testo, int64_t minimo, int64_t massimo, int64_t& valore) {
+    qsizetype i = 0;
+    const bool negativo = testo.startsWith(u'-');
+    if (negativo)
+        i = 1;
+    if (i == testo.size())
+        return false;
+    int64_t assoluto = 0;
+    for (; i < testo.size(); ++i) {
+        const char16_t cifra = testo.at(i).unicode();
+        if (cifra < u'0' || cifra > u'9')
+            return false;
+        assoluto = assoluto * 10 + (cifra - u'0');
+        // Stops long before a 64-bit overflow, whatever the number of digits.
+        if (assoluto > massimo - minimo)
+            return false;
+    }
+    valore = negativo ? -assoluto : assoluto;
+    return valore >= minimo && valore <= massimo;
+}
+
+bool Campo32(const QString& riga, int n, int32_t& valore) {
+    bool ok = false;
+    const QString testo = EstraiCampo(riga, n, &ok);
+    int64_t v = 0;
+    if (!ok ||
+        !Intero(testo, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), v))
+        return false;
+    valore = static_cast<int32_t>(v);
+    return true;
+}
+
+bool Campo16(const QString& riga, int n, int16_t& valore) {
+    bool ok = false;
+    const QString testo = EstraiCampo(riga, n, &ok);
+    int64_t v = 0;
+    if (!ok ||
+        !Intero(testo, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max(), v))
+        return false;
+    valore = static_cast<int16_t>(v);
+    return true;
+}
+
+bool CampoTesto(const QString& riga, int n, QString& valore) {
+    bool ok = false;
+    valore = EstraiCampo(riga, n, &ok);
+    return ok;
+}
+
+// Lines end in CR LF; a bare LF and a last line without an end are taken as well, since the
+// file holds only digits and neither can change what a line says.
+QList<QString> Righe(const QByteArray& contenuto) {
+    QList<QByteArray> grezze = contenuto.split('\n');
+    if (!grezze.isEmpty() && grezze.constLast().isEmpty())
+        grezze.removeLast();
+    QList<QString> righe;
+    righe.reserve(grezze.size());
+    for (QByteArray& riga : grezze) {
+        if (riga.endsWith('\r'))
+            riga.chop(1);
+        righe.append(QString::fromLatin1(riga));
+    }
+    return righe;
+}
+
+// "00": at least two digits, the minus sign in front of them (-5 -> "-05").
+QString DueCifre(int valore) {
+    const QString cifre = QString::number(valore < 0 ? -valore : valore).rightJustified(2, u'0');
+    return valore < 0 ? QLatin1Char('-') + cifre : cifre;
+}
+
+QString PercorsoConto(const QString& nomeFile) {
+    return PercorsoProgramma() + nomeFile + QStringLiteral(".POB");
+}
+
+// commit() asks for the sync but ignores its failure; a file the disk did not take must not
+// replace the old one.
+bool SuDisco(QSaveFile& file) {
+#if defined(Q_OS_UNIX)
+    return ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
+
+struct ContoLetto {
+    QString Cognome, Nome, Creazione, UltimaPartita, Codice;
+    int32_t Saldo = 0;
+    int16_t Ore = 0, Minuti = 0, NonChiedere = 0;
+};
+
+} // namespace
+
+QString CodificaOttale(const QString& testo) {
+    QString risultato;
+    risultato.reserve(testo.size() * 3);
+    for (const char32_t carattere : QStringView(testo).toUcs4()) {
+        const int codice = VersoCodicePagina(carattere);
+        risultato.append(QChar(u'0' + (codice >> 6)));
+        risultato.append(QChar(u'0' + ((codice >> 3) & 7)));
+        risultato.append(QChar(u'0' + (codice & 7)));
+    }
+    return risultato;
+}
+
+QString EstraiCampo(const QString& riga, int n, bool* ok) {
+    QString campo;
+    // One fall-back to the other separator, and no more.
+    const bool riuscito = EstraiConSeparatore(riga, n, SeparatoreCampi, campo) ||
+                          EstraiConSeparatore(riga, n, SeparatoreRiserva, campo);
+    if (!riuscito)
+        campo.clear();
+    if (ok)
+        *ok = riuscito;
+    return campo;
+}
+
+bool DecodificaConto(const QByteArray& contenuto) {
+    if (contenuto.size() > DimensioneMassimaConto)
+        return false;
+    const QList<QString> righe = Righe(contenuto);
+    if (righe.size() < 2)
+        return false;
+
+    // Everything into locals first: a damaged file must not leave half an account behind.
+    ContoLetto c;
+    if (!CampoTesto(righe[0], 1, c.Cognome) || !CampoTesto(righe[0], 2, c.Nome) ||
+        !Campo32(righe[0], 3, c.Saldo))
+        return false;
+    if (!CampoTesto(righe[1], 1, c.Creazione) || !CampoTesto(righe[1], 2, c.UltimaPartita) ||
+        !CampoTesto(righe[1], 3, c.Codice))
+        return false;
+    if (righe.size() >= 3 && (!Campo16(righe[2], 1, c.Ore) || !Campo16(righe[2], 2, c.Minuti)))
+        return false;
+    if (righe.size() >= 4 && !Campo16(righe[3], 1, c.NonChiedere))
+        return false;
+
+    CognomeIntestatario = c.Cognome;
+    NomeIntestatario = c.Nome;
+    SaldoConto = c.Saldo;
+    DataCreazione = c.Creazione;
+    DataUltimaPartita = c.UltimaPartita;
+    CodiceSegreto = c.Codice;
+    OreGioco = c.Ore;
+    MinutiGioco = c.Minuti;
+    NonChiedereCodice = c.NonChiedere;
+    return true;
+}
+
+bool LeggiConto(const QString& nomeFile) {
+    QFile file(PercorsoConto(nomeFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // One byte over the limit is enough to know the file is too big.
+    const QByteArray contenuto = file.read(DimensioneMassimaConto + 1);
+    if (file.error() != QFileDevice::NoError || !DecodificaConto(contenuto))
+        return false;
+    NomeFileConto = nomeFile;
+    return true;
+}
+
+QByteArray ContenutoConto() {
+    const QString separatore = SeparatoreCampi;
+    const QString fineRiga = QStringLiteral("\r\n");
+    const QString testo =
+        CodificaOttale(CognomeIntestatario) + separatore + CodificaOttale(NomeIntestatario) +
+        separatore + CodificaOttale(QString::number(SaldoConto)) + separatore + fineRiga +
+        CodificaOttale(DataCreazione) + separatore + CodificaOttale(DataUltimaPartita) +
+        separatore + CodificaOttale(CodiceSegreto) + separatore + fineRiga +
+        CodificaOttale(DueCifre(OreGioco)) + separatore + CodificaOttale(DueCifre(MinutiGioco)) +
+        separatore + fineRiga + CodificaOttale(QString::number(NonChiedereCodice)) + fineRiga;
+    return testo.toLatin1();
+}
+
+bool SalvaConto() {
+    const QByteArray contenuto = ContenutoConto();
+    bool scritto = false;
+    {
+        // The old file is replaced only by commit(), once the new one is complete; on any
+        // failure the temporary file goes away with the QSaveFile. Unbuffered, because a
+        // short write while QSaveFile flushes its buffer is dropped without an error, and the
+        // cut file would then be committed over the old one.
+        QSaveFile file(PercorsoConto(NomeFileConto));
+        scritto = contenuto.size() <= DimensioneMassimaConto &&
+                  file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                  file.write(contenuto) == contenuto.size() && SuDisco(file) && file.commit();
+    }
+    if (!scritto)
+        SegnalazioniCorrenti().Avviso(
+            QStringLiteral("Impossibile scrivere il file del Conto di Quadrivo."));
+    return scritto;
+}
