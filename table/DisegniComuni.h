@@ -1,0 +1,74 @@
+#pragma once
+// Pieces shared by the files that paint the artwork: the card outline every card picture
+// and mask agree on, the suit shapes, colours, fonts and soft shadows.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <cstdint>
+
+namespace Disegno {
+
+// True where pixel (x, y) of a 78 x 122 card lies inside the card's rounded outline. The
+// faces, the back, the mask and the selection all come from this one test, so the mask
+// matches the black corners of the cards pixel for pixel.
+bool DentroCarta(int x, int y);
+// True for an inside pixel that touches the outline (drawn as the card's thin edge).
+bool BordoCarta(int x, int y);
+// Black outside the outline and the edge colour on it; the card's inside is kept.
+void RitagliaCarta(QImage& carta, QColor bordo);
+
+// Suit shape filling the box: 1 hearts, 2 diamonds, 3 clubs, 4 spades.
+QPainterPath FormaSeme(int seme, const QRectF& box);
+// Red suits are pure red, black suits near black.
+QColor ColoreSeme(int seme);
+inline bool SemeRosso(int seme) {
+    return seme == 1 || seme == 2;
+}
+
+// Liberation Sans stands in for Arial; the serif face gives the card indices their look.
+QFont Carattere(qreal pixel, bool grassetto, bool graziato = false);
+
+// A soft shadow of a shape: black with the given opacity, blurred by about raggio pixels,
+// as an image the size of dimensione.
+QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita);
+
+// A small deterministic generator for textures: the artwork must look the same on every
+// start and must not disturb the game's own random numbers.
+class Rumore {
+  public:
+    explicit Rumore(uint32_t seme) : Stato(seme ? seme : 1u) {}
+    // Uniform in [-1, 1).
+    float Prossimo() {
+        Stato ^= Stato << 13;
+        Stato ^= Stato >> 17;
+        Stato ^= Stato << 5;
+        return static_cast<float>(Stato >> 8) / 8388608.0f - 1.0f;
+    }
+
+  private:
+    uint32_t Stato;
+};
+
+// Parts of the artwork, each painted in its own file.
+QImage DisegnaTavolo();
+QImage DisegnaFacce();
+QImage DisegnaDorso();
+QImage DisegnaMaschera();
+QImage DisegnaSelezione();
+// The court figure (valore 11..13) of a face, painted on the 78 x 122 card.
+void DisegnaFigura(class QPainter& p, int valore, int seme);
+QImage DisegnaMazzo(const QImage& dorso);
+QImage DisegnaFumetto(int numero);
+QImage DisegnaUltimaMano();
+QImage DisegnaEvidenziaEsci();
+QImage DisegnaEvidenziaAbout();
+QImage DisegnaSfondoTool(const QImage& tavolo);
+QImage DisegnaSfondoMessaggio();
+// The two round buttons at the top right, on the table (evidenziato: the hover picture).
+void DisegnaBottoneEsci(QPainter& p, QPointF centro, bool evidenziato);
+void DisegnaBottoneAbout(QPainter& p, QPointF centro, bool evidenziato);
+
+} // namespace Disegno
