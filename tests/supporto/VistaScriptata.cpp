@@ -5,8 +5,10 @@
 #include <QtGlobal>
 
 void VistaScriptata::Attendi(int ms) {
-    Registro << QStringLiteral("Attendi %1").arg(ms);
-    Attese.push_back(ms);
+    if (Registra) {
+        Registro << QStringLiteral("Attendi %1").arg(ms);
+        Attese.push_back(ms);
+    }
     TempoTotale += ms;
     if (DopoAttesa)
         DopoAttesa(ms);
@@ -14,51 +16,68 @@ void VistaScriptata::Attendi(int ms) {
 
 void VistaScriptata::ImpostaTestoSoldi(int posto, const QString& testo) {
     TestoSoldi[posto] = testo;
-    Registro << QStringLiteral("Soldi %1 %2").arg(posto).arg(testo);
+    if (Registra)
+        Registro << QStringLiteral("Soldi %1 %2").arg(posto).arg(testo);
+    if (DopoSoldi)
+        DopoSoldi(posto);
 }
 
 void VistaScriptata::ImpostaTestoPiatto(const QString& testo) {
     TestoPiatto = testo;
-    Registro << QStringLiteral("Piatto%1").arg(testo);
+    if (Registra)
+        Registro << QStringLiteral("Piatto%1").arg(testo);
 }
 
 void VistaScriptata::ImpostaTestoUltima(const QString& testo) {
     TestoUltima = testo;
-    Registro << QStringLiteral("Ultima%1").arg(testo);
+    if (Registra)
+        Registro << QStringLiteral("Ultima%1").arg(testo);
 }
 
 void VistaScriptata::AggiornaPosto(int posto) {
-    Registro << QStringLiteral("Posto %1 %2 %3")
-                    .arg(posto)
-                    .arg(T ? T->Nome[posto] : QString())
-                    .arg(T && T->NomeVisibile[posto] ? QStringLiteral("visibile")
-                                                     : QStringLiteral("nascosto"));
+    if (Registra)
+        Registro << QStringLiteral("Posto %1 %2 %3")
+                        .arg(posto)
+                        .arg(T ? T->Nome[posto] : QString())
+                        .arg(T && T->NomeVisibile[posto] ? QStringLiteral("visibile")
+                                                         : QStringLiteral("nascosto"));
+    if (DopoPosto)
+        DopoPosto(posto);
 }
 
 void VistaScriptata::DisegnaMano(int posto) {
-    Registro << QStringLiteral("DisegnaMano %1").arg(posto);
+    if (Registra)
+        Registro << QStringLiteral("DisegnaMano %1").arg(posto);
 }
 
 void VistaScriptata::CancellaMano(int posto) {
-    Registro << QStringLiteral("CancellaMano %1").arg(posto);
+    if (Registra)
+        Registro << QStringLiteral("CancellaMano %1").arg(posto);
 }
 
 void VistaScriptata::MostraMazzo(int posto) {
-    Registro << QStringLiteral("MostraMazzo %1").arg(posto);
+    if (Registra)
+        Registro << QStringLiteral("MostraMazzo %1").arg(posto);
+    if (DopoMazzo)
+        DopoMazzo(posto);
 }
 
 void VistaScriptata::AggiornaComandi() {
     if (!T)
         return;
-    if (T->FumettoPosto != 0 && !T->ToolBotText.isEmpty()) {
-        Fumetti << T->ToolBotText;
-        Registro << QStringLiteral("Fumetto %1 %2").arg(T->FumettoPosto).arg(T->ToolBotText);
+    if (Registra) {
+        if (T->FumettoPosto != 0 && !T->ToolBotText.isEmpty()) {
+            Fumetti << T->ToolBotText;
+            Registro << QStringLiteral("Fumetto %1 %2").arg(T->FumettoPosto).arg(T->ToolBotText);
+        }
+        if (T->ToolVisibile)
+            Registro << QStringLiteral("Comandi %1 %2 %3")
+                            .arg(T->Comando[0].Codice)
+                            .arg(T->Comando[1].Codice)
+                            .arg(T->Comando[2].Codice);
     }
-    if (T->ToolVisibile)
-        Registro << QStringLiteral("Comandi %1 %2 %3")
-                        .arg(T->Comando[0].Codice)
-                        .arg(T->Comando[1].Codice)
-                        .arg(T->Comando[2].Codice);
+    if (DopoComandi)
+        DopoComandi();
 }
 
 void VistaScriptata::AttendiUmano() {
@@ -72,7 +91,8 @@ void VistaScriptata::AttendiUmano() {
         } else if (!Codici.empty()) {
             const int codice = Codici.front();
             Codici.pop_front();
-            Registro << QStringLiteral("Umano %1").arg(codice);
+            if (Registra)
+                Registro << QStringLiteral("Umano %1").arg(codice);
             if (!Esegui)
                 qFatal("VistaScriptata: set Esegui (usually EseguiAzione) to play codes");
             Esegui(*T, codice);
@@ -83,8 +103,10 @@ void VistaScriptata::AttendiUmano() {
 }
 
 void VistaScriptata::MostraMessaggio(const QString& testo, int modo) {
-    Messaggi.push_back({testo, modo, Risposta});
-    Registro << QStringLiteral("Messaggio %1 %2").arg(modo).arg(testo);
+    if (Registra) {
+        Messaggi.push_back({testo, modo, Risposta});
+        Registro << QStringLiteral("Messaggio %1 %2").arg(modo).arg(testo);
+    }
     if (AlMessaggio)
         AlMessaggio(testo, modo);
     if (modo == MessaggioImporto || modo == MessaggioDomanda) {
@@ -92,6 +114,9 @@ void VistaScriptata::MostraMessaggio(const QString& testo, int modo) {
             Risposta = Risposte.front();
             Risposte.pop_front();
         } else {
+            if (SoloRisposteScritte)
+                qFatal("VistaScriptata: asked once more than the script answers: %s",
+                       qPrintable(testo));
             Risposta = RispostaPredefinita;
         }
     } else if (modo == MessaggioAvviso || modo == MessaggioFisso) {
@@ -101,29 +126,37 @@ void VistaScriptata::MostraMessaggio(const QString& testo, int modo) {
 
 void VistaScriptata::LampeggiaNome(int posto) {
     ++Lampeggi;
-    Registro << QStringLiteral("Lampeggia %1").arg(posto);
+    if (Registra)
+        Registro << QStringLiteral("Lampeggia %1").arg(posto);
 }
 
 void VistaScriptata::FermaLampeggio() {
-    Registro << QStringLiteral("FermaLampeggio");
+    if (Registra)
+        Registro << QStringLiteral("FermaLampeggio");
 }
 
 void VistaScriptata::MostraUltimaMano() {
     UltimaMano = true;
-    Registro << QStringLiteral("UltimaMano");
+    if (Registra)
+        Registro << QStringLiteral("UltimaMano");
 }
 
 void VistaScriptata::RilasciaPuntatore() {
-    Registro << QStringLiteral("RilasciaPuntatore");
+    if (Registra)
+        Registro << QStringLiteral("RilasciaPuntatore");
 }
 
 void VistaScriptata::PuntatoreAttesa(bool attesa) {
-    Registro << QStringLiteral("PuntatoreAttesa %1").arg(attesa ? 1 : 0);
+    if (Registra)
+        Registro << QStringLiteral("PuntatoreAttesa %1").arg(attesa ? 1 : 0);
+    if (DopoPuntatoreAttesa)
+        DopoPuntatoreAttesa(attesa);
 }
 
 void VistaScriptata::MostraClassifica() {
     ++Classifiche;
-    Registro << QStringLiteral("Classifica");
+    if (Registra)
+        Registro << QStringLiteral("Classifica");
 }
 
 QStringList VistaScriptata::TestiMessaggi() const {

@@ -37,6 +37,9 @@ class VistaScriptata : public VistaTavolo {
     // with RispostaPredefinita; notices need no answer.
     std::deque<QString> Risposte;
     QString RispostaPredefinita = QStringLiteral("0");
+    // When set, an amount or question beyond the scripted answers stops the test at once
+    // (a dialogue that keeps asking would otherwise loop until the time-out).
+    bool SoloRisposteScritte = false;
 
     // The human's choices: a script of action codes played with EseguiAzione, or a policy
     // that acts itself (it must end the turn by making an action take effect).
@@ -47,6 +50,17 @@ class VistaScriptata : public VistaTavolo {
     std::function<void(const QString&, int)> AlMessaggio;
     // Called after every Attendi (tests may press buttons in the middle of a wait).
     std::function<void(int)> DopoAttesa;
+    // Called after the view has been told of a change, with the table state already
+    // changed: a seat's money label, a seat's name shown or hidden, the deck moved to a
+    // dealer (0: hidden), the command bar or bubble refreshed, the busy pointer.
+    std::function<void(int)> DopoSoldi;
+    std::function<void(int)> DopoPosto;
+    std::function<void(int)> DopoMazzo;
+    std::function<void()> DopoComandi;
+    std::function<void(bool)> DopoPuntatoreAttesa;
+    // False keeps no Registro, Messaggi, Attese or Fumetti: long simulations watch the
+    // table through the hooks instead, at full speed and in constant memory.
+    bool Registra = true;
 
     int Lampeggi = 0;
     int Classifiche = 0;

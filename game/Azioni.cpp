@@ -1,0 +1,387 @@
+#include "game/Azioni.h"
+
+#include "app/Formato.h"
+#include "app/Globale.h"
+#include "game/Mazzo.h"
+#include "game/Messaggi.h"
+#include "game/Turno.h"
+#include "game/ValutaMano.h"
+#include "game/VistaTavolo.h"
+#include "players/Cambio.h"
+
+namespace {
+
+bool Computer(const Tavolo& t) {
+    return t.Turno >= 2 && t.Turno <= 4;
+}
+
+Posto& Attivo(Tavolo& t) {
+    return t.Posti[t.Turno];
+}
+
+// A computer player says what it does in its bubble (already shown by MostraTurno) and
+// gives the human time to read it.
+void Parla(Tavolo& t, const QString& testo, int ms) {
+    if (!Computer(t))
+        return;
+    t.ToolBotText = testo;
+    t.Vista->AggiornaComandi();
+    t.Vista->Attendi(ms);
+}
+
+void Paga(Tavolo& t, int32_t importo) {
+    AggiornaSoldi(t, t.Turno, Attivo(t).Soldi - importo);
+    AggiornaPiatto(t, t.Piatto + importo);
+}
+
+void Rifiuta(Tavolo& t, const char* testo) {
+    MostraMessaggio(t, QString::fromUtf8(testo), MessaggioAvviso);
+}
+
+int64_t ChiediImporto(Tavolo& t, const QString& domanda) {
+    MostraMessaggio(t, domanda, MessaggioImporto);
+    return LeggiImporto(Risposta);
+}
+
+QString Domanda(const Tavolo& t, const char* coda) {
+    return t.Nome[1] + QString::fromUtf8(coda);
+}
+
+QString OltreIlLimite() {
+    return QStringLiteral("Non puoi superare il limite massimo stabilito di € ") +
+           FormatoImporto(PuntataMassima) + QLatin1Char('.');
+}
+
+// After a blind, opening, raise or bet: the new figure to match, shown as the last bet.
+void FissaPuntataCorrente(Tavolo& t, int32_t importo) {
+    t.PuntataCorrente = importo;
+    AggiornaUltima(t, importo);
+}
+
+void Buio(Tavolo& t) {
+    const int64_t buio = 2 * int64_t{t.Piatto};
+    if (!Computer(t) && Attivo(t).Soldi < buio) {
+        Rifiuta(t, "Non hai soldi a sufficienza per il buio.");
+        return;
+    }
+    Parla(t, QStringLiteral("Buio (") + NumeroSemplice(buio) + QStringLiteral(" €)"), 1500);
+    Attivo(t).Puntata = static_cast<int32_t>(buio);
+    Paga(t, static_cast<int32_t>(buio));
+    FissaPuntataCorrente(t, static_cast<int32_t>(buio));
+    t.BuioGiocato = true;
+    t.ControbuioAmmesso = true;
+    t.Aperto = true;
+    t.UltimoBuio = t.Turno;
+    NascondiComandi(t);
+}
+
+void Controbuio(Tavolo& t) {
+    const int64_t controbuio = 2 * int64_t{t.PuntataCorrente};
+    if (!Computer(t) && Attivo(t).Soldi < controbuio) {
+        Rifiuta(t, "Non hai abbastanza soldi per il controbuio.");
+        return;
+    }
+    Parla(t, QStringLiteral("Controbuio (") + NumeroSemplice(controbuio) + QStringLiteral(" €)"),
+          1500);
+    Attivo(t).Puntata = static_cast<int32_t>(controbuio);
+    Paga(t, static_cast<int32_t>(controbuio));
+    FissaPuntataCorrente(t, static_cast<int32_t>(controbuio));
+    t.UltimoBuio = t.Turno;
+    NascondiComandi(t);
+}
+
+// The human's opening: asked until it lies between 1 and the least of the limit, the pot
+// and the human's money. A failed check becomes the prompt of the next question.
+int32_t ChiediApertura(Tavolo& t) {
+    const Posto& umano = t.Posti[1];
+    QString domanda = Domanda(t, ", inserisci la tua puntata di apertura.");
+    Risposta = QStringLiteral("0");
+    int64_t puntata = 0;
+    while (puntata < 1) {
+        puntata = ChiediImporto(t, domanda);
+        if (puntata > PuntataMassima) {
+            puntata = 0;
+            domanda = QStringLiteral("L'apertura non può superare il limite massimo di ") +
+                      FormatoImporto(PuntataMassima) + QStringLiteral(" €.");
+            Risposta = NumeroSemplice(PuntataMassima);
+        }
+        if (puntata > t.Piatto) {
+            puntata = 0;
+            domanda = QStringLiteral("L'apertura non può superare la somma nel piatto (") +
+                      FormatoImporto(t.Piatto) + QStringLiteral(" €).");
+            Risposta = NumeroSemplice(t.Piatto);
+        }
+        if (puntata > umano.Soldi) {
+            puntata = 0;
+            domanda = QStringLiteral("Non hai abbastanza soldi. Inserisci una puntata di "
+                                     "apertura valida.");
+            Risposta = NumeroSemplice(umano.Soldi);
+        }
+    }
+    return static_cast<int32_t>(puntata);
+}
+
+void Apro(Tavolo& t) {
+    Posto& p = Attivo(t);
+    if (!Computer(t)) {
+        p.Puntata = 0;
+        if (ValutaMano(t, 1) <= t.AperturaMinima) {
+            Rifiuta(t, "Non hai il punteggio minimo per l'apertura.");
+            return;
+        }
+        if (p.Soldi < 1) {
+            Rifiuta(t, "Non hai abbastanza soldi per l'apertura.");
+            return;
+        }
+        p.Puntata = ChiediApertura(t);
+    } else {
+        p.Puntata = t.PuntataScelta;
+        Parla(t,
+              QStringLiteral("Apro con una puntata di ") + FormatoImporto(p.Puntata) +
+                  QStringLiteral(" €"),
+              1500);
+    }
+    if (p.Puntata <= 0)
+        return;
+    Paga(t, p.Puntata);
+    FissaPuntataCorrente(t, p.Puntata);
+    t.Aperto = true;
+    t.Apertore = t.Turno;
+    NascondiComandi(t);
+}
+
+// Folding actions: what the seat had put in stays in the pot.
+void Lascia(Tavolo& t, const char* detto, bool esce) {
+    Parla(t, QString::fromUtf8(detto), 1000);
+    Attivo(t).Puntata = 0;
+    if (esce)
+        EsceDallaMano(t);
+    NascondiComandi(t);
+}
+
+// The human's raise. In the opening round (code 7) the new figure must be strictly above
+// the current one; later an entry equal to it is taken as an accept.
+int32_t ChiediRilancio(Tavolo& t, bool ancheUguale, const char* pocoSoldi) {
+    const Posto& umano = t.Posti[1];
+    const QString domanda = Domanda(t, ", inserisci il tuo rilancio.");
+    int64_t v = 0;
+    auto ancora = [&] { return ancheUguale ? v < t.PuntataCorrente : v <= t.PuntataCorrente; };
+    while (ancora()) {
+        Risposta = NumeroSemplice(t.PuntataCorrente);
+        v = ChiediImporto(t, domanda);
+        if (v > PuntataMassima) {
+            MostraMessaggio(t, OltreIlLimite(), MessaggioAvviso);
+            v = 0;
+        } else if (v - umano.Puntata > umano.Soldi && v > t.PuntataCorrente) {
+            Rifiuta(t, pocoSoldi);
+            v = 0;
+        }
+    }
+    return static_cast<int32_t>(v);
+}
+
+void Rilancio(Tavolo& t, int32_t codice) {
+    Posto& p = Attivo(t);
+    if (!Computer(t)) {
+        if (int64_t{t.PuntataCorrente} - p.Puntata >= p.Soldi) {
+            Rifiuta(t, "Non hai abbastanza soldi per rilanciare.");
+            return;
+        }
+        if (t.PuntataCorrente >= PuntataMassima) {
+            Rifiuta(t, codice == 7
+                           ? "Il limite sulla puntata massima non consente ulteriori rilanci."
+                           : "Il valore dell'attuale rilancio è già pari alla massima puntata "
+                             "ammessa.");
+            return;
+        }
+        const int32_t v =
+            codice == 7
+                ? ChiediRilancio(t, false, "Non hai abbastanza soldi per questo rilancio.")
+                : ChiediRilancio(t, true, "Non hai abbastanza soldi per scommettere questa somma.");
+        if (codice == 17 && v > t.PuntataCorrente)
+            t.Apertore = 1;
+        t.PuntataCorrente = v;
+    } else {
+        if (codice == 17)
+            t.Apertore = t.Turno;
+        t.PuntataCorrente = t.PuntataScelta;
+        Parla(t,
+              QString::fromUtf8(codice == 17 ? "Rilancio la scommessa a "
+                                             : "Rilancio la puntata a ") +
+                  FormatoImporto(t.PuntataCorrente) + QStringLiteral(" €"),
+              1500);
+    }
+    Paga(t, t.PuntataCorrente - p.Puntata);
+    p.Puntata = t.PuntataCorrente;
+    AggiornaUltima(t, t.PuntataCorrente);
+    NascondiComandi(t);
+}
+
+// A call is never refused: the seat may end below zero and sits out from the next hand.
+void Accetto(Tavolo& t) {
+    Parla(t, QStringLiteral("Accetto"), 1000);
+    Posto& p = Attivo(t);
+    Paga(t, t.PuntataCorrente - p.Puntata);
+    p.Puntata = t.PuntataCorrente;
+    NascondiComandi(t);
+}
+
+int Marcate(const Tavolo& t) {
+    int n = 0;
+    for (int p = 1; p <= 5; ++p)
+        n += t.Carte[t.Mani[1][p]].Stato > StatoFaccia ? 1 : 0;
+    return n;
+}
+
+void Cambio(Tavolo& t) {
+    if (!Computer(t)) {
+        if (!SelezioneValida(t))
+            return;
+        CambiaCarte(t);
+    } else {
+        ScegliCambio(t);
+        t.Vista->Attendi(800);
+        CambiaCarte(t);
+    }
+    NascondiComandi(t);
+}
+
+void Servito(Tavolo& t) {
+    // Marked cards mean the human meant to change them: unmark or change first.
+    if (!Computer(t) && Marcate(t) > 0)
+        return;
+    Parla(t, QStringLiteral("Servito"), 1500);
+    NascondiComandi(t);
+}
+
+int32_t ChiediScommessa(Tavolo& t) {
+    const Posto& umano = t.Posti[1];
+    const QString domanda = Domanda(t, ", inserisci la tua scommessa.");
+    Risposta = QStringLiteral("0");
+    int64_t puntata = 0;
+    while (puntata < 1) {
+        puntata = ChiediImporto(t, domanda);
+        if (puntata > PuntataMassima) {
+            puntata = 0;
+            MostraMessaggio(t, OltreIlLimite(), MessaggioAvviso);
+            Risposta = NumeroSemplice(PuntataMassima);
+        } else if (puntata > umano.Soldi) {
+            puntata = 0;
+            Rifiuta(t, "Non hai abbastanza soldi per scommettere questa somma.");
+            Risposta = NumeroSemplice(umano.Soldi);
+        }
+    }
+    return static_cast<int32_t>(puntata);
+}
+
+void Scommetto(Tavolo& t) {
+    Posto& p = Attivo(t);
+    if (!Computer(t)) {
+        if (p.Soldi < 1) {
+            Rifiuta(t, "Non hai abbastanza soldi per fare una scommessa.");
+            return;
+        }
+        p.Puntata = ChiediScommessa(t);
+    } else {
+        p.Puntata = t.PuntataScelta;
+        Parla(t, QStringLiteral("Scommetto ") + FormatoImporto(p.Puntata) + QStringLiteral(" €"),
+              1500);
+    }
+    Paga(t, p.Puntata);
+    FissaPuntataCorrente(t, p.Puntata);
+    t.Apertore = t.Turno;
+    NascondiComandi(t);
+}
+
+} // namespace
+
+void EseguiAzione(Tavolo& t, int32_t codice) {
+    switch (codice) {
+    case 1: // "Vedo le carte"
+        if (t.Turno != t.PrimoDiMano) {
+            // The first seat to stop the counter-blinds leads the opening round.
+            if (t.Apertore == 0)
+                t.Apertore = t.Turno;
+            t.ControbuioAmmesso = false;
+        }
+        NascondiComandi(t);
+        break;
+    case 2:
+        Buio(t);
+        break;
+    case 3:
+        Controbuio(t);
+        break;
+    case 4:
+        Apro(t);
+        break;
+    case 5: // "Passo" in the opening round: once the pot is open it is a fold
+        Lascia(t, "Passo", t.Aperto);
+        break;
+    case 6: // "Confermo": the blind stands as the opening
+        NascondiComandi(t);
+        break;
+    case 7:
+    case 10:
+    case 17:
+        Rilancio(t, codice);
+        break;
+    case 8:
+    case 9:
+    case 16:
+        Accetto(t);
+        break;
+    case 11:
+        Lascia(t, "Rinuncio", true);
+        break;
+    case 12:
+        Cambio(t);
+        break;
+    case 13:
+        Servito(t);
+        break;
+    case 14:
+        Scommetto(t);
+        break;
+    case 15:
+        Parla(t, QStringLiteral("Parola"), 1000);
+        NascondiComandi(t);
+        break;
+    case 18:
+        Lascia(t, "Passo", true);
+        break;
+    default:
+        break;
+    }
+}
+
+void EsceDallaMano(Tavolo& t) {
+    const int s = t.Turno;
+    t.Posti[s].InGioco = false;
+    // The outer cards slide onto the middle one: 2 + 1 + 0 - 1 - 2 pixels a step, and after
+    // 25 steps (one card's spacing) all five lie on top of each other.
+    constexpr int Spostamento[6] = {0, 2, 1, 0, -1, -2};
+    for (int passo = 0; passo < 25; ++passo) {
+        for (int p = 1; p <= 5; ++p) {
+            const int n = t.Mani[s][p];
+            if (n != 0)
+                t.Carte[n].X = static_cast<int16_t>(t.Carte[n].X + Spostamento[p]);
+        }
+        t.Vista->DisegnaMano(s);
+        t.Vista->Attendi(15);
+    }
+    for (int p = 1; p <= 5; ++p) {
+        const int n = t.Mani[s][p];
+        if (n != 0) {
+            t.Carte[n].Stato = StatoNonDisegnata;
+            t.Carte[n].Possessore = -1;
+        }
+        t.Mani[s][p] = 0;
+    }
+    t.Vista->CancellaMano(s);
+}
+
+bool SelezioneValida(const Tavolo& t) {
+    const int n = Marcate(t);
+    return n >= 1 && n <= 4;
+}

@@ -1,0 +1,64 @@
+#include "game/Invito.h"
+
+#include "app/Formato.h"
+#include "app/Globale.h"
+#include "game/Messaggi.h"
+#include "game/Turno.h"
+#include "game/VistaTavolo.h"
+
+namespace {
+
+// a / b to the nearest whole number, a half going to the even neighbour (a >= 0, b > 0).
+int32_t QuozienteArrotondato(int32_t a, int32_t b) {
+    const int32_t q = a / b;
+    const int32_t r = a % b;
+    if (2 * r > b || (2 * r == b && q % 2 == 1))
+        return q + 1;
+    return q;
+}
+
+int32_t InvitoUmano(Tavolo& t) {
+    const Posto& umano = t.Posti[1];
+    const QString domanda = t.Nome[1] + QStringLiteral(", inserisci la puntata d'invito.");
+    Risposta = NumeroSemplice(PuntataMassima / 10);
+    int64_t invito = 0;
+    while (invito < 1) {
+        MostraMessaggio(t, domanda, MessaggioImporto);
+        invito = LeggiImporto(Risposta);
+        if (invito > PuntataMassima) {
+            MostraMessaggio(t,
+                            QStringLiteral("Non puoi superare il limite massimo stabilito di € ") +
+                                FormatoImporto(PuntataMassima) + QLatin1Char('.'),
+                            MessaggioAvviso);
+            invito = 0;
+            Risposta = NumeroSemplice(PuntataMassima);
+        } else if (invito > umano.Soldi) {
+            MostraMessaggio(t, QStringLiteral("Non hai abbastanza soldi per puntare questa somma."),
+                            MessaggioAvviso);
+            invito = 0;
+            Risposta = NumeroSemplice(umano.Soldi);
+        }
+    }
+    return static_cast<int32_t>(invito);
+}
+
+int32_t InvitoComputer(Tavolo& t) {
+    const float r = Casuale();
+    int32_t invito = QuozienteArrotondato(PuntataMassima, r > 0.6f ? 20 : 10);
+    // A dealer never asks more than it has. The dealer always has money at the start of a
+    // hand; the second test only keeps a seat without money from halving forever.
+    while (t.Posti[t.Mazziere].Soldi < invito && invito > 0)
+        invito /= 2;
+    t.ToolBotText = QStringLiteral("La mia puntata d'invito è ") + FormatoImporto(invito) +
+                    QStringLiteral(" €");
+    MostraTurno(t, t.Mazziere);
+    t.Vista->Attendi(1500);
+    NascondiComandi(t);
+    return invito;
+}
+
+} // namespace
+
+int32_t PuntataInvito(Tavolo& t) {
+    return t.Mazziere == 1 ? InvitoUmano(t) : InvitoComputer(t);
+}
