@@ -1,0 +1,12 @@
+#include "app/SegnalazioniQt.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void SegnalazioniQt::Beep() {
+    QApplication::beep();
+}
+
+void SegnalazioniQt::Avviso(const QString& testo) {
+    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Quadrivo"), testo);
+}

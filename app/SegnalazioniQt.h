@@ -1,0 +1,11 @@
+#pragma once
+// The real beep and warning box, installed when the program starts.
+
+#include "app/Segnalazioni.h"
+
+class SegnalazioniQt : public Segnalazioni {
+  public:
+    void Beep() override;
+    // A warning box titled "Quadrivo" over the active window.
+    void Avviso(const QString& testo) override;
+};

@@ -1,0 +1,23 @@
+#include "table/Forma.h"
+
+#include <QPainter>
+
+Forma::Forma(Tipo tipo, const QColor& colore, int raggio, QWidget* genitore)
+    : QWidget(genitore), tipo(tipo), colore(colore), raggio(raggio) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Forma::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (tipo == Piena) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colore);
+        p.drawRoundedRect(QRectF(rect()), raggio, raggio);
+    } else {
+        // A 2-pixel line drawn inside the rectangle, so its whole width shows.
+        p.setPen(QPen(colore, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), raggio, raggio);
+    }
+}

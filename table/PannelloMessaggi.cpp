@@ -1,0 +1,195 @@
+#include "table/PannelloMessaggi.h"
+
+#include "app/Globale.h"
+#include "app/Segnalazioni.h"
+#include "game/VistaTavolo.h"
+#include "table/Artwork.h"
+#include "table/Forma.h"
+#include "table/Stile.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+constexpr int PannelloX = 367;
+constexpr int Larghezza = 300;
+constexpr QRect RettTesto(24, 24, 249, 161);
+constexpr int RigaPulsanti = 192;
+const QColor OmbraTesto(64, 64, 0);
+const QColor GialloChiaro(255, 255, 192);
+
+QLabel* Testo(QWidget* genitore, QRect dove, const QColor& colore) {
+    auto* e = new QLabel(genitore);
+    e->setGeometry(dove);
+    e->setFont(Arial(18, true));
+    e->setAlignment(Qt::AlignCenter);
+    e->setWordWrap(true);
+    e->setTextFormat(Qt::PlainText);
+    ColoraEtichetta(e, colore);
+    return e;
+}
+
+QPushButton* Pulsante(QWidget* genitore, const QString& testo) {
+    auto* b = new QPushButton(testo, genitore);
+    b->resize(89, 29);
+    b->setFont(Arial(10));
+    // Enter is handled by the panel, which knows the mode's default button.
+    b->setAutoDefault(false);
+    return b;
+}
+
+void Mostra(QWidget* w, bool mostra) {
+    w->setVisible(mostra);
+    w->setEnabled(mostra);
+}
+} // namespace
+
+PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : QFrame(finestra) {
+    setObjectName(QStringLiteral("frameMessage"));
+    setGeometry(PannelloX, 236, Larghezza, 235);
+    setFocusPolicy(Qt::ClickFocus);
+    // The strip below the 230-pixel picture takes the picture's own bottom colour.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, disegni.SfondoMessaggio.pixelColor(Larghezza / 2, 229));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    frameMessageBackground = new QLabel(this);
+    frameMessageBackground->setGeometry(0, 0, Larghezza, 230);
+    frameMessageBackground->setPixmap(QPixmap::fromImage(disegni.SfondoMessaggio));
+    frameMessageShape = new Forma(Forma::Contorno, Qt::white, 6, this);
+    frameMessageShape->setGeometry(0, 0, Larghezza, 234);
+    // 40 twips: the shadow lies about 3 pixels right of and below the text.
+    frameMessageTesto2 = Testo(this, RettTesto.translated(3, 3), OmbraTesto);
+    frameMessageTesto = Testo(this, RettTesto, Qt::white);
+
+    BoxTesto = new QLineEdit(this);
+    BoxTesto->setGeometry(24, RigaPulsanti, 161, 29);
+    BoxTesto->setFont(Arial(14));
+    QPalette pb = BoxTesto->palette();
+    pb.setColor(QPalette::Base, GialloChiaro);
+    pb.setColor(QPalette::Text, Qt::black);
+    BoxTesto->setPalette(pb);
+    BoxTesto->installEventFilter(this);
+
+    Ok = Pulsante(this, QStringLiteral("&Ok"));
+    Annulla = Pulsante(this, QStringLiteral("&No"));
+    Annulla->move(56, RigaPulsanti);
+    connect(Ok, &QPushButton::clicked, this, &PannelloMessaggi::OkClic);
+    connect(Annulla, &QPushButton::clicked, this, &PannelloMessaggi::AnnullaClic);
+
+    Timer1.setInterval(2000);
+    Timer1.setSingleShot(true);
+    // A coarse timer may fire up to 5% early: the notice stays its full two seconds.
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &PannelloMessaggi::Timer1Scaduto);
+    hide();
+}
+
+void PannelloMessaggi::Disponi(int m) {
+    modo = m;
+    if (m == MessaggioTemporaneo) {
+        setGeometry(PannelloX, 255, Larghezza, 198);
+        frameMessageShape->resize(Larghezza, 197);
+        Mostra(Ok, false);
+        Mostra(Annulla, false);
+        Mostra(BoxTesto, false);
+        return;
+    }
+    setGeometry(PannelloX, 236, Larghezza, 235);
+    frameMessageShape->resize(Larghezza, 234);
+    Mostra(Ok, true);
+    Mostra(Annulla, m == MessaggioDomanda);
+    Mostra(BoxTesto, m == MessaggioImporto);
+    Ok->setText(m == MessaggioDomanda ? QStringLiteral("&Si") : QStringLiteral("&Ok"));
+    Ok->move(m == MessaggioDomanda ? 168 : m == MessaggioImporto ? 192 : 112, RigaPulsanti);
+    Ok->setDefault(m != MessaggioDomanda);
+    Annulla->setDefault(m == MessaggioDomanda);
+    if (m == MessaggioImporto)
+        BoxTesto->setText(Risposta);
+}
+
+void PannelloMessaggi::MostraMessaggio(const QString& testo, int m) {
+    frameMessageTesto->setText(testo);
+    frameMessageTesto2->setText(testo);
+    Disponi(m);
+    if (m == MessaggioAvviso || m == MessaggioFisso || m == MessaggioDomanda)
+        SegnalazioniCorrenti().Beep();
+
+    show();
+    raise();
+    if (m == MessaggioImporto) {
+        BoxTesto->setFocus();
+        BoxTesto->selectAll();
+    } else if (m == MessaggioDomanda) {
+        Annulla->setFocus();
+    } else if (m == MessaggioTemporaneo) {
+        setFocus();
+    } else {
+        Ok->setFocus();
+    }
+    Timer1.start();
+
+    // Nothing of the panel is touched after the wait: the window may be going away.
+    QEventLoop attesa;
+    connect(this, &PannelloMessaggi::Chiuso, &attesa, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &attesa, &QEventLoop::quit);
+    attesa.exec();
+}
+
+void PannelloMessaggi::OkClic() {
+    Risposta = BoxTesto->isHidden() ? QStringLiteral("1") : BoxTesto->text();
+    Chiudi();
+}
+
+void PannelloMessaggi::AnnullaClic() {
+    Risposta = QStringLiteral("0");
+    Chiudi();
+}
+
+void PannelloMessaggi::Timer1Scaduto() {
+    if (!Ok->isEnabled())
+        Chiudi();
+    Timer1.stop();
+}
+
+void PannelloMessaggi::Chiudi() {
+    Timer1.stop();
+    const bool avevaFuoco = isAncestorOf(QWidget::focusWidget()) || hasFocus();
+    hide();
+    // The table's keys go back to the window.
+    if (avevaFuoco && parentWidget())
+        parentWidget()->setFocus();
+    emit Chiuso();
+}
+
+void PannelloMessaggi::Tasto(QKeyEvent* e) {
+    e->accept();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* fuoco = qobject_cast<QPushButton*>(QWidget::focusWidget());
+        if (fuoco && isAncestorOf(fuoco) && fuoco->isEnabled())
+            fuoco->click();
+        else if (modo == MessaggioDomanda)
+            Annulla->click();
+        else if (Ok->isEnabled())
+            Ok->click();
+    } else if (e->key() == Qt::Key_Escape) {
+        if (!Annulla->isHidden() && Annulla->isEnabled())
+            Annulla->click();
+    }
+}
+
+void PannelloMessaggi::keyPressEvent(QKeyEvent* e) {
+    Tasto(e);
+}
+
+bool PannelloMessaggi::eventFilter(QObject* oggetto, QEvent* e) {
+    // Typing replaces the proposed amount.
+    if (oggetto == BoxTesto && e->type() == QEvent::FocusIn)
+        BoxTesto->selectAll();
+    return QFrame::eventFilter(oggetto, e);
+}

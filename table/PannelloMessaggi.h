@@ -1,0 +1,55 @@
+#pragma once
+// The message panel in the middle of the table: notices, questions and amount requests.
+// The caller waits inside MostraMessaggio until the panel closes, then reads Risposta.
+
+#include <QFrame>
+#include <QTimer>
+
+class Forma;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Artwork;
+
+class PannelloMessaggi : public QFrame {
+    Q_OBJECT
+  public:
+    PannelloMessaggi(const Artwork& disegni, QWidget* finestra);
+
+    QLabel* frameMessageBackground = nullptr;
+    Forma* frameMessageShape = nullptr;
+    QLabel* frameMessageTesto2 = nullptr;
+    QLabel* frameMessageTesto = nullptr;
+    QLineEdit* BoxTesto = nullptr;
+    QPushButton* Ok = nullptr;
+    QPushButton* Annulla = nullptr;
+    QTimer Timer1; // closes a panel without buttons
+
+    // Shows the text in that mode (TipoMessaggio) and returns once the panel has been
+    // hidden again. A call made while the panel is already open takes the panel over:
+    // answering it closes both, and the outer call finds the answer the inner one left.
+    void MostraMessaggio(const QString& testo, int modo);
+    bool Aperto() const { return !isHidden(); }
+    int Modo() const { return modo; }
+
+    // Enter and Escape, wherever the focus is in the window: Enter presses the focused
+    // button or else the default one; Escape presses "&No" when it is offered.
+    void Tasto(QKeyEvent* e);
+
+  signals:
+    void Chiuso();
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
+
+  private:
+    void Disponi(int modo);
+    void OkClic();
+    void AnnullaClic();
+    void Timer1Scaduto();
+    void Chiudi();
+
+    int modo = 0;
+};

@@ -1,0 +1,53 @@
+#include "table/PulsantiAngolo.h"
+
+#include "table/Artwork.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+PulsanteAngolo::PulsanteAngolo(const QString& suggerimento, QWidget* genitore) : QLabel(genitore) {
+    setToolTip(suggerimento);
+    setMouseTracking(true);
+}
+
+void PulsanteAngolo::mouseMoveEvent(QMouseEvent*) {
+    emit Sopra();
+}
+
+void PulsanteAngolo::mousePressEvent(QMouseEvent*) {
+    premuto = true;
+}
+
+// A click is a press and a release over the button.
+void PulsanteAngolo::mouseReleaseEvent(QMouseEvent* e) {
+    const bool clic = premuto && rect().contains(e->position().toPoint());
+    premuto = false;
+    if (clic)
+        emit Clic();
+}
+
+namespace {
+QLabel* Evidenza(QWidget* finestra, QPoint dove, const QImage& figura) {
+    auto* e = new QLabel(finestra);
+    e->setGeometry(QRect(dove, QSize(21, 21)));
+    e->setPixmap(QPixmap::fromImage(figura));
+    e->hide();
+    return e;
+}
+} // namespace
+
+PulsantiAngolo::PulsantiAngolo(QWidget* finestra, const Artwork& disegni) {
+    pictEsci = Evidenza(finestra, {988, 15}, disegni.pictEsci);
+    pictAbout = Evidenza(finestra, {964, 15}, disegni.pictAbout);
+    buttEsci = new PulsanteAngolo(QStringLiteral("Termina partita"), finestra);
+    buttEsci->setGeometry(988, 15, 21, 21);
+    buttAbout = new PulsanteAngolo(QStringLiteral("Informazioni"), finestra);
+    buttAbout->setGeometry(964, 15, 21, 21);
+    QObject::connect(buttEsci, &PulsanteAngolo::Sopra, pictEsci, &QWidget::show);
+    QObject::connect(buttAbout, &PulsanteAngolo::Sopra, pictAbout, &QWidget::show);
+}
+
+void PulsantiAngolo::NascondiEvidenze() {
+    pictEsci->hide();
+    pictAbout->hide();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The two round buttons in the table's top right corner, "Termina partita" and
+// "Informazioni", each with the highlight picture that shows while the mouse is over it.
+
+#include <QLabel>
+
+struct Artwork;
+
+// A transparent label that acts as a button over the artwork painted beneath it.
+class PulsanteAngolo : public QLabel {
+    Q_OBJECT
+  public:
+    PulsanteAngolo(const QString& suggerimento, QWidget* genitore);
+
+  signals:
+    void Sopra();
+    void Clic();
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    bool premuto = false;
+};
+
+struct PulsantiAngolo {
+    PulsantiAngolo(QWidget* finestra, const Artwork& disegni);
+
+    QLabel* pictEsci = nullptr;
+    QLabel* pictAbout = nullptr;
+    PulsanteAngolo* buttEsci = nullptr;
+    PulsanteAngolo* buttAbout = nullptr;
+
+    // The mouse moved over the table itself.
+    void NascondiEvidenze();
+};

@@ -1,0 +1,112 @@
+#include "table/VistaFinestra.h"
+
+#include "app/Attendi.h"
+#include "game/Tavolo.h"
+#include "table/BarraComandi.h"
+#include "table/EtichetteTavolo.h"
+#include "table/Fumetto.h"
+#include "table/Lampeggio.h"
+#include "table/PannelloMessaggi.h"
+#include "table/PittoreCarte.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QWidget>
+
+VistaFinestra::~VistaFinestra() {
+    // The busy pointer belongs to the whole application: never leave it behind.
+    if (puntatoreAttesa)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void VistaFinestra::Collega(Tavolo& tavolo, const PartiTavolo& parti) {
+    t = &tavolo;
+    p = parti;
+}
+
+void VistaFinestra::Attendi(int ms) {
+    ::Attendi(ms);
+}
+
+void VistaFinestra::ImpostaTestoSoldi(int posto, const QString& testo) {
+    p.Etichette->LSoldi[posto - 1]->setText(testo);
+}
+
+void VistaFinestra::ImpostaTestoPiatto(const QString& testo) {
+    p.Etichette->ImpostaPiatto(testo);
+}
+
+void VistaFinestra::ImpostaTestoUltima(const QString& testo) {
+    p.Etichette->ImpostaUltima(testo);
+}
+
+void VistaFinestra::AggiornaPosto(int posto) {
+    p.Etichette->ImpostaNome(posto, t->Nome[posto]);
+    p.Etichette->MostraPosto(posto, t->NomeVisibile[posto]);
+}
+
+void VistaFinestra::DisegnaMano(int posto) {
+    p.Pittore->DisegnaMano(*t, posto);
+}
+
+void VistaFinestra::CancellaMano(int posto) {
+    p.Pittore->CancellaMano(posto);
+}
+
+void VistaFinestra::MostraMazzo(int posto) {
+    p.Etichette->MostraMazzo(posto);
+}
+
+void VistaFinestra::AggiornaComandi() {
+    p.Fumetti->Mostra(t->FumettoPosto, t->ToolBotText);
+    p.Barra->Aggiorna();
+}
+
+void VistaFinestra::AttendiUmano() {
+    if (!t->ToolVisibile)
+        return;
+    // Ends when an action hides the bar, or if the window is torn down meanwhile.
+    QEventLoop attesa;
+    QObject::connect(p.Barra, &BarraComandi::Nascosta, &attesa, &QEventLoop::quit);
+    QObject::connect(p.Barra, &QObject::destroyed, &attesa, &QEventLoop::quit);
+    attesa.exec();
+}
+
+void VistaFinestra::MostraMessaggio(const QString& testo, int modo) {
+    p.Pannello->MostraMessaggio(testo, modo);
+}
+
+void VistaFinestra::LampeggiaNome(int posto) {
+    p.Lampeggi->LampeggiaNome(posto);
+}
+
+void VistaFinestra::FermaLampeggio() {
+    p.Lampeggi->FermaLampeggio();
+}
+
+void VistaFinestra::MostraUltimaMano() {
+    p.Etichette->labUltimaMano->show();
+}
+
+void VistaFinestra::RilasciaPuntatore() {
+    QWidget* mouse = QWidget::mouseGrabber();
+    if (mouse && p.Finestra->isAncestorOf(mouse))
+        mouse->releaseMouse();
+    p.Finestra->unsetCursor();
+}
+
+void VistaFinestra::PuntatoreAttesa(bool attesa) {
+    if (attesa == puntatoreAttesa)
+        return;
+    puntatoreAttesa = attesa;
+    if (attesa)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// The leaderboard window comes with its own part of the game. The rules have already
+// recorded the score to send (PunteggioDaInviare) before asking for it, so until that
+// window exists there is nothing to show here.
+void VistaFinestra::MostraClassifica() {}

@@ -1,0 +1,55 @@
+#pragma once
+// The table window's side of the rules' view: each call shows its change on the window's
+// parts, and the waits are nested event loops, so the window stays live while the rules
+// wait.
+
+#include "game/VistaTavolo.h"
+
+class BarraComandi;
+class Lampeggio;
+class PannelloMessaggi;
+class PittoreCarte;
+class QWidget;
+struct EtichetteTavolo;
+struct Fumetto;
+struct Tavolo;
+
+struct PartiTavolo {
+    QWidget* Finestra = nullptr;
+    EtichetteTavolo* Etichette = nullptr;
+    BarraComandi* Barra = nullptr;
+    Fumetto* Fumetti = nullptr;
+    PannelloMessaggi* Pannello = nullptr;
+    Lampeggio* Lampeggi = nullptr;
+    PittoreCarte* Pittore = nullptr;
+};
+
+class VistaFinestra : public VistaTavolo {
+  public:
+    ~VistaFinestra() override;
+    // The table is attached after construction: Tavolo needs its view first.
+    void Collega(Tavolo& t, const PartiTavolo& parti);
+
+    void Attendi(int ms) override;
+    void ImpostaTestoSoldi(int posto, const QString& testo) override;
+    void ImpostaTestoPiatto(const QString& testo) override;
+    void ImpostaTestoUltima(const QString& testo) override;
+    void AggiornaPosto(int posto) override;
+    void DisegnaMano(int posto) override;
+    void CancellaMano(int posto) override;
+    void MostraMazzo(int posto) override;
+    void AggiornaComandi() override;
+    void AttendiUmano() override;
+    void MostraMessaggio(const QString& testo, int modo) override;
+    void LampeggiaNome(int posto) override;
+    void FermaLampeggio() override;
+    void MostraUltimaMano() override;
+    void RilasciaPuntatore() override;
+    void PuntatoreAttesa(bool attesa) override;
+    void MostraClassifica() override;
+
+  private:
+    Tavolo* t = nullptr;
+    PartiTavolo p;
+    bool puntatoreAttesa = false;
+};

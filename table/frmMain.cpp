@@ -1,0 +1,117 @@
+#include "table/frmMain.h"
+
+#include "app/Globale.h"
+#include "game/Abbandono.h"
+#include "table/Artwork.h"
+#include "table/BarraComandi.h"
+#include "table/EtichetteTavolo.h"
+#include "table/Fumetto.h"
+#include "table/Lampeggio.h"
+#include "table/PannelloMessaggi.h"
+#include "table/PittoreCarte.h"
+#include "table/Posizionamento.h"
+#include "table/PulsantiAngolo.h"
+#include "table/TastieraTavolo.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+frmMain::frmMain(Procedura partita, QWidget* genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), partita(std::move(partita)) {
+    // No frame: the player moves the table by dragging the felt.
+    setWindowTitle(QString());
+    setFixedSize(Dimensione);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // paintEvent covers every pixel from the image: nothing to clear beforehand.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    const Artwork& disegni = Disegni();
+    ::Trasferisci(Finestra.Immagine, {0, 0}, disegni.Tavolo, QRect(QPoint(0, 0), Dimensione),
+                  Raster::Copia);
+    Finestra.Invalida = [this](const QRect& r) { update(r); };
+    Pittore = std::make_unique<PittoreCarte>(disegni, Finestra);
+
+    // Created bottom to top: names and money, bubbles, command bar, panel, corner buttons.
+    Etichette = std::make_unique<EtichetteTavolo>(this, disegni);
+    Fumetti = std::make_unique<Fumetto>(this, disegni);
+    Tool = new BarraComandi(T, disegni, this);
+    frameMessage = new PannelloMessaggi(disegni, this);
+    Angolo = std::make_unique<PulsantiAngolo>(this, disegni);
+    Lampeggi = std::make_unique<Lampeggio>(Etichette->NomeFront);
+    Tastiera = std::make_unique<TastieraTavolo>(T, *Tool, *frameMessage);
+
+    Tool->PannelloAperto = [this] { return frameMessage->Aperto(); };
+    connect(Angolo->buttEsci, &PulsanteAngolo::Clic, this, [this] { RichiestaAbbandono(T); });
+    connect(Angolo->buttAbout, &PulsanteAngolo::Clic, this, &frmMain::InformazioniRichieste);
+
+    Vista.Collega(T, PartiTavolo{this, Etichette.get(), Tool, Fumetti.get(), frameMessage,
+                                 Lampeggi.get(), Pittore.get()});
+
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (schermo)
+        move(PosizioneTavolo(BancaLeft, BancaTop, Dimensione, schermo->availableGeometry()));
+}
+
+frmMain::~frmMain() {
+    // The parts refer to the table state and the image, which go before QWidget would
+    // delete its children: delete them first.
+    Lampeggi.reset();
+    const auto figli = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(figli);
+}
+
+void frmMain::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Every change to a hand is drawn into the window's image when it happens, so a
+    // repaint only copies the image. The hands are drawn afresh when the window shows
+    // rather than on each paint: drawing from paintEvent would schedule further paints.
+    for (int posto = 1; posto <= 4; ++posto)
+        Pittore->DisegnaMano(T, posto);
+    // The match starts from the event loop, once the window is on screen.
+    if (!T.PartitaAvviata)
+        QMetaObject::invokeMethod(this, &frmMain::AvviaPartita, Qt::QueuedConnection);
+}
+
+void frmMain::AvviaPartita() {
+    if (T.PartitaAvviata)
+        return;
+    T.PartitaAvviata = true;
+    if (partita)
+        partita(T);
+    partitaFinita = true;
+    accept();
+}
+
+void frmMain::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect().topLeft(), Finestra.Immagine, e->rect());
+}
+
+void frmMain::keyPressEvent(QKeyEvent* e) {
+    Tastiera->Premuto(e);
+}
+
+void frmMain::mouseMoveEvent(QMouseEvent* e) {
+    Angolo->NascondiEvidenze();
+    QDialog::mouseMoveEvent(e);
+}
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    if (partitaFinita) {
+        QDialog::closeEvent(e);
+        return;
+    }
+    e->ignore();
+    RichiestaAbbandono(T);
+}
+
+void frmMain::reject() {
+    if (partitaFinita)
+        QDialog::reject();
+    else
+        RichiestaAbbandono(T);
+}

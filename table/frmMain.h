@@ -1,0 +1,67 @@
+#pragma once
+// The table window: the felt with the four seats, the names and money, the pot, the
+// human's command bar, the speech bubbles, the decks and the message panel. It owns the
+// match's state and runs the match once, when it first shows; it closes itself when the
+// match is over. Closing it any other way is the request to leave the match.
+
+#include "game/Tavolo.h"
+#include "table/Trasferimento.h"
+#include "table/VistaFinestra.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class BarraComandi;
+class Lampeggio;
+class PannelloMessaggi;
+class PittoreCarte;
+class TastieraTavolo;
+struct EtichetteTavolo;
+struct Fumetto;
+struct PulsantiAngolo;
+
+class frmMain : public QDialog {
+    Q_OBJECT
+  public:
+    // The match played on this table: GiocaPartita.
+    using Procedura = std::function<void(Tavolo&)>;
+    explicit frmMain(Procedura partita, QWidget* genitore = nullptr);
+    ~frmMain() override;
+
+    static constexpr QSize Dimensione{1023, 723};
+
+    VistaFinestra Vista;
+    Tavolo T{Vista};
+    Superficie Finestra{Dimensione}; // the image of the client area
+
+    std::unique_ptr<PittoreCarte> Pittore;
+    std::unique_ptr<EtichetteTavolo> Etichette;
+    std::unique_ptr<Fumetto> Fumetti;
+    std::unique_ptr<PulsantiAngolo> Angolo;
+    BarraComandi* Tool = nullptr;
+    PannelloMessaggi* frameMessage = nullptr;
+    std::unique_ptr<Lampeggio> Lampeggi;
+    std::unique_ptr<TastieraTavolo> Tastiera;
+
+  signals:
+    // "Informazioni" was pressed.
+    void InformazioniRichieste();
+
+  public slots:
+    // A close request is the request to leave until the match is over.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void AvviaPartita();
+
+    Procedura partita;
+    bool partitaFinita = false;
+};
