@@ -1,0 +1,105 @@
+#include "game/Piatto.h"
+
+#include "app/Formato.h"
+#include "game/Azioni.h"
+#include "game/Messaggi.h"
+#include "game/VistaTavolo.h"
+
+namespace {
+
+int PrimoInGioco(const Tavolo& t) {
+    for (int s = 1; s <= 4; ++s) {
+        if (t.Posti[s].InGioco)
+            return s;
+    }
+    return 0;
+}
+
+void ScopriCarteDi(Tavolo& t, int posto) {
+    for (int p = 1; p <= 5; ++p) {
+        t.Carte[t.Mani[posto][p]].Stato = StatoFaccia;
+        t.Vista->DisegnaMano(posto);
+        t.Vista->Attendi(200);
+    }
+}
+
+} // namespace
+
+void AssegnaPiatto(Tavolo& t, int posto, bool conDescrizione) {
+    t.Vista->LampeggiaNome(posto);
+    QString testo =
+        t.Nome[posto] + QStringLiteral(" ha vinto un piatto di ") + FormatoImporto(t.Piatto);
+    testo += conDescrizione ? QStringLiteral(" €, con ") + t.DescrizioneMano + QLatin1Char('.')
+                            : QStringLiteral(" €.");
+    MostraMessaggio(t, testo, MessaggioAvviso);
+    t.Vista->FermaLampeggio();
+    AggiornaSoldi(t, posto, t.Posti[posto].Soldi + t.Piatto);
+    AggiornaPiatto(t, 0);
+}
+
+void DividiPiatto(Tavolo& t, int quote) {
+    if (quote < 1)
+        return; // nobody left to share it: the pot stays
+    MostraMessaggio(t,
+                    QStringLiteral("Il piatto di ") + FormatoImporto(t.Piatto) +
+                        QStringLiteral(" € viene diviso in ") + QString::number(quote) +
+                        QLatin1Char('.'),
+                    MessaggioAvviso);
+    const int32_t quota = t.Piatto / quote;
+    for (int s = 1; s <= 4; ++s) {
+        if (t.Posti[s].InGioco)
+            AggiornaSoldi(t, s, t.Posti[s].Soldi + quota);
+    }
+    AggiornaPiatto(t, 0);
+}
+
+void ConfrontaMani(Tavolo& t, PunteggioPosto punteggio) {
+    ScopriCarteDi(t, t.Apertore);
+    int32_t migliore = punteggio(t, t.Apertore);
+    bool capi[5] = {};
+    capi[t.Apertore] = true;
+    int ultimoSolo = t.Apertore;
+    t.Turno = t.Apertore;
+    PostoSuccessivo(t.Turno);
+    for (int passo = 0; passo < 3; ++passo) {
+        const int s = t.Turno;
+        if (t.Posti[s].InGioco) {
+            const int32_t punti = punteggio(t, s);
+            if (punti < migliore) {
+                // A beaten hand is not shown: a computer throws it away, the human's stays.
+                t.Posti[s].InGioco = false;
+                if (s != 1) {
+                    EsceDallaMano(t);
+                    t.Vista->Attendi(700);
+                }
+            } else {
+                if (punti == migliore) {
+                    capi[s] = true;
+                } else {
+                    for (int c = 1; c <= 4; ++c) {
+                        if (capi[c]) {
+                            capi[c] = false;
+                            t.Posti[c].InGioco = false;
+                        }
+                    }
+                    capi[s] = true;
+                    ultimoSolo = s;
+                    migliore = punti;
+                }
+                // The human's cards are already face up.
+                if (s != 1) {
+                    ScopriCarteDi(t, s);
+                    t.Vista->Attendi(700);
+                }
+            }
+        }
+        PostoSuccessivo(t.Turno);
+    }
+    // The award quotes the winning hand, whichever seat was scored last.
+    punteggio(t, ultimoSolo);
+    const int vincitori = ContaInGioco(t);
+    if (vincitori == 1)
+        AssegnaPiatto(t, PrimoInGioco(t), true);
+    else
+        DividiPiatto(t, vincitori);
+}

@@ -1,0 +1,546 @@
+// The match loop over whole scripted matches: the rising minimum opening and the blind
+// round, the final round nobody bets in, seats that cannot pay the ante, the human leaving
+// with and without money; and the showdown with equal hands and a split pot.
+
+#include "CarteDiProva.h"
+#include "TavoloDiProva.h"
+#include "VistaScriptata.h"
+#include "app/Globale.h"
+#include "game/Abbandono.h"
+#include "game/Azioni.h"
+#include "game/Partita.h"
+#include "game/Piatto.h"
+#include "players/Avversari.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <array>
+#include <deque>
+#include <map>
+
+namespace {
+
+const QString Donne = QStringLiteral("Apertura minima: coppia di donne.");
+const QString Re = QStringLiteral("Apertura minima: coppia di re.");
+const QString Assi = QStringLiteral("Apertura minima: coppia d'assi.");
+
+// A whole match with the human played by a script. Every chance the computer players or
+// the dealer draw gets `Caso` (0.999 by default: no chance succeeds, a computer dealer asks
+// the smaller ante), so they act by their hands alone; the hands are set right after each
+// deal. Seats 2..4 are Tarcisio, Nives and Ruggero.
+class PartitaDiProva {
+  public:
+    VistaScriptata vista;
+    Tavolo t{vista};
+    float Caso = 0.999f;
+    std::deque<QString> Importi; // the human's answers to amount requests, in order
+    int Mano = 0;                // the hand under way, from 1
+
+    // Called when a hand's dealer is known (before the ante), and at every refresh of the
+    // bar or bubble (tests set the chance or ask to leave there).
+    std::function<void(int)> AllInizioDellaMano;
+    std::function<void()> AiComandi;
+    // The human's choice: by default the first of these codes the bar offers.
+    std::function<int32_t(Tavolo&)> Umano;
+    QList<int32_t> Preferenze{1, 5, 6, 11, 13, 15, 18, 9, 16, 8};
+
+    std::vector<int32_t> PiattoAllInizio, MinimaAllInizio;
+
+    PartitaDiProva(int32_t prelievo, int32_t massimo, int primoMazziere) {
+        QVERIFY(cartella.isValid());
+        ImpostaPercorsoProgramma(cartella.path());
+        NomeFileConto = QStringLiteral("Prova");
+        SaldoConto = 10000;
+        MinutiGiocati = 0;
+        PunteggioDaInviare = 0;
+        Prelievo = prelievo;
+        PuntataMassima = massimo;
+        Giocatori[1] = ProfiloGiocatore{QStringLiteral("anna"), {}};
+        for (int s = 2; s <= 4; ++s)
+            Giocatori[s] = Avversari()[(s + 1) % 5 + 1];
+
+        // The first draw picks the dealer that the first hand passes on from.
+        primi.push_back((primoMazziere - 1 + 0.5f) / 4);
+        ImpostaSorgenteCasuale([this] {
+            if (primi.empty())
+                return Caso;
+            const float r = primi.front();
+            primi.pop_front();
+            return r;
+        });
+
+        vista.T = &t;
+        vista.Esegui = EseguiAzione;
+        vista.DopoMazzo = [this](int mazziere) {
+            if (mazziere == 0)
+                return;
+            ++Mano;
+            PiattoAllInizio.push_back(t.Piatto);
+            MinimaAllInizio.push_back(t.AperturaMinima);
+            if (AllInizioDellaMano)
+                AllInizioDellaMano(Mano);
+        };
+        vista.DopoComandi = [this] { ComandiAggiornati(); };
+        vista.DopoPuntatoreAttesa = [this](bool attesa) {
+            if (!attesa)
+                Distribuite();
+        };
+        vista.AlMessaggio = [this](const QString& testo, int modo) {
+            if (testo.startsWith(QLatin1String("Vuoi veramente terminare"))) {
+                vista.Risposte.push_front(QStringLiteral("1"));
+            } else if (modo == MessaggioImporto) {
+                if (Importi.empty())
+                    qFatal("PartitaDiProva: an amount was asked the script has no answer for");
+                vista.Risposte.push_back(Importi.front());
+                Importi.pop_front();
+            }
+        };
+        vista.SceltaUmano = [this](Tavolo& tavolo) {
+            const int32_t codice = Umano ? Umano(tavolo) : Preferito();
+            vista.Registro << QStringLiteral("Umano %1").arg(codice);
+            EseguiAzione(tavolo, codice);
+        };
+    }
+    ~PartitaDiProva() {
+        ImpostaSorgenteCasuale({});
+        ImpostaPercorsoProgramma(QString());
+    }
+
+    // The hands of hand n for seats 1..4 ("" for a seat not dealt to) and the first cards
+    // left in the deck, in the order they will be drawn.
+    void Carte(int mano, std::array<QString, 5> perPosto, const QString& pescate = {}) {
+        distribuzioni[mano] = {perPosto, pescate};
+    }
+
+    void Gioca() { GiocaPartita(t); }
+
+    // The log of hand n, from its dealer to the next hand's.
+    QStringList RegistroMano(int n) const {
+        QStringList parte;
+        int mano = 0;
+        for (const QString& riga : vista.Registro) {
+            if (riga.startsWith(QLatin1String("MostraMazzo ")) && riga != "MostraMazzo 0")
+                ++mano;
+            if (mano == n)
+                parte << riga;
+        }
+        return parte;
+    }
+    // Turns given between the ante and the deal of hand n: the blind round.
+    int TurniDiBuio(int n) const {
+        const QStringList parte = RegistroMano(n);
+        qsizetype i = parte.indexOf(QRegularExpression(QStringLiteral("Ultima .*")));
+        int turni = 0;
+        for (++i; i > 0 && i < parte.size() && parte[i] != "PuntatoreAttesa 1"; ++i)
+            turni += parte[i].startsWith(QLatin1String("Turno ")) ? 1 : 0;
+        return turni;
+    }
+    // The minimum-opening notice shown just before hand n's dealer, or "".
+    QString AvvisoDiApertura(int n) const {
+        int mano = 0;
+        for (qsizetype i = 0; i < vista.Registro.size(); ++i) {
+            const QString& riga = vista.Registro[i];
+            if (!riga.startsWith(QLatin1String("MostraMazzo ")) || riga == "MostraMazzo 0")
+                continue;
+            if (++mano < n)
+                continue;
+            const QString prima = i > 0 ? vista.Registro[i - 1] : QString();
+            const QString avviso = QStringLiteral("Messaggio %1 ").arg(MessaggioTemporaneo);
+            return prima.startsWith(avviso) ? prima.mid(avviso.size()) : QString();
+        }
+        return QStringLiteral("(mano %1 mai giocata)").arg(n);
+    }
+    QStringList MessaggiMano(int n, int modo) const {
+        QStringList testi;
+        const QString inizio = QStringLiteral("Messaggio %1 ").arg(modo);
+        for (const QString& riga : RegistroMano(n)) {
+            if (riga.startsWith(inizio))
+                testi << riga.mid(inizio.size());
+        }
+        return testi;
+    }
+
+  private:
+    QTemporaryDir cartella;
+    std::deque<float> primi;
+    struct Distribuzione {
+        std::array<QString, 5> PerPosto;
+        QString Pescate;
+    };
+    std::map<int, Distribuzione> distribuzioni;
+    bool barraPrima = false;
+    int fumettoPrima = 0;
+
+    int32_t Preferito() const {
+        for (int32_t codice : Preferenze) {
+            for (const RigaComando& riga : t.Comando) {
+                if (riga.Codice == codice)
+                    return codice;
+            }
+        }
+        qFatal("PartitaDiProva: none of the preferred codes is offered");
+        return 0;
+    }
+
+    // A turn starts when the bar or a bubble appears after being hidden.
+    void ComandiAggiornati() {
+        const bool nuovo = (t.ToolVisibile && !barraPrima) || (t.FumettoPosto && !fumettoPrima);
+        barraPrima = t.ToolVisibile;
+        fumettoPrima = t.FumettoPosto;
+        if (nuovo)
+            vista.Registro << QStringLiteral("Turno %1").arg(t.ToolVisibile ? 1 : t.FumettoPosto);
+        if (AiComandi)
+            AiComandi();
+    }
+
+    // Gives the dealt cards the ranks and suits of the script; the cards left in the deck
+    // take the cards to draw first, then the rest.
+    void Distribuite() {
+        const auto d = distribuzioni.find(Mano);
+        if (d == distribuzioni.end())
+            return;
+        std::array<std::vector<::Carta>, 5> mani;
+        std::vector<::Carta> mazzo;
+        for (int s = 1; s <= 4; ++s) {
+            if (t.Mani[s][1] == 0)
+                continue; // not dealt to: its cards stay in the deck
+            for (const QString& c : d->second.PerPosto[s].split(' ', Qt::SkipEmptyParts))
+                mani[s].push_back(CartaDaTesto(c));
+            if (mani[s].size() != 5)
+                qFatal("PartitaDiProva: hand %d deals to seat %d, which has no cards set", Mano, s);
+        }
+        for (const QString& c : d->second.Pescate.split(' ', Qt::SkipEmptyParts))
+            mazzo.push_back(CartaDaTesto(c));
+        const auto usata = [&](int16_t v, int16_t seme) {
+            for (const auto& m : mani)
+                for (const ::Carta& c : m)
+                    if (c.Valore == v && c.Seme == seme)
+                        return true;
+            for (const ::Carta& c : mazzo)
+                if (c.Valore == v && c.Seme == seme)
+                    return true;
+            return false;
+        };
+        for (int16_t v : {1, 7, 8, 9, 10, 11, 12, 13})
+            for (int16_t seme = 1; seme <= 4; ++seme)
+                if (!usata(v, seme))
+                    mazzo.push_back(::Carta{v, seme});
+        size_t prossima = 0;
+        for (int n = 1; n <= 32; ++n) {
+            ::Carta& c = t.Carte[n];
+            const ::Carta* nuova = nullptr;
+            if (c.Possessore >= 1) {
+                int p = 1;
+                while (t.Mani[c.Possessore][p] != n)
+                    ++p;
+                nuova = &mani[c.Possessore][p - 1];
+            } else {
+                nuova = &mazzo.at(prossima++);
+            }
+            c.Valore = nuova->Valore;
+            c.Seme = nuova->Seme;
+        }
+    }
+};
+
+int32_t SommaDenaro(const Tavolo& t) {
+    int32_t somma = t.Piatto;
+    for (int s = 1; s <= 4; ++s)
+        somma += t.Posti[s].Soldi;
+    return somma;
+}
+
+// Hands without a pair and without four to a straight or a flush: nobody opens, and a
+// computer seat folds to a bet of half the maximum.
+const std::array<QString, 5> NessunaCoppia{"", "7c 9q Ff Rp 8p", "7q 8c 10f Dp Rc",
+                                           "8q 9c Fp Df Ac", "7f 10c Fq Rf Aq"};
+
+// Scores set by a test for the showdown, and the words each leaves.
+std::array<int32_t, 5> PunteggiFissati{};
+int32_t PunteggioFissato(Tavolo& t, int posto) {
+    t.DescrizioneMano = QStringLiteral("mano %1").arg(PunteggiFissati[posto]);
+    return PunteggiFissati[posto];
+}
+
+} // namespace
+
+class TestPartita : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    // Three hands nobody opens raise the minimum step by step, each announced and played
+    // without a blind round while the pot grows by the antes; a hand opened and won brings
+    // the minimum back to a pair of jacks and the blind round with it.
+    void minimoCheSaleERitorna() {
+        PartitaDiProva p(1500, 100, 1); // dealers 2, 3, 4, then the human
+        for (int mano = 1; mano <= 5; ++mano)
+            p.Carte(mano, NessunaCoppia);
+        p.Carte(4, {"", "Ac Aq 7f 9p Fc", "7q 9c Ff Rp 8p", "7p 8c 10f Dp Rc", "8q 9q Fp Df Af"});
+        p.Importi = {"5", "50"}; // the human's ante in hand 4, then its opening
+        p.Umano = [&p](Tavolo& t) -> int32_t {
+            if (t.Fase == FaseBuio)
+                return 1;
+            if (p.Mano == 4 && !t.Aperto)
+                return 4;
+            return 5;
+        };
+        p.AllInizioDellaMano = [&p](int mano) {
+            if (mano == 5)
+                RichiestaAbbandono(p.t);
+        };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 5);
+        QCOMPARE(p.MinimaAllInizio, (std::vector<int32_t>{200, 240, 280, 320, 200}));
+        QCOMPARE(p.AvvisoDiApertura(1), QString());
+        QCOMPARE(p.AvvisoDiApertura(2), Donne);
+        QCOMPARE(p.AvvisoDiApertura(3), Re);
+        QCOMPARE(p.AvvisoDiApertura(4), Assi);
+        QCOMPARE(p.AvvisoDiApertura(5), QString());
+        // Four antes of 5 a hand stay in the pot until the human's pair of aces takes it.
+        QCOMPARE(p.PiattoAllInizio, (std::vector<int32_t>{0, 20, 40, 60, 0}));
+        QCOMPARE(p.MessaggiMano(4, MessaggioAvviso),
+                 QStringList{QStringLiteral("Anna ha vinto un piatto di 130 €.")});
+        QVERIFY(p.TurniDiBuio(1) > 0);
+        QCOMPARE(p.TurniDiBuio(2), 0);
+        QCOMPARE(p.TurniDiBuio(3), 0);
+        QCOMPARE(p.TurniDiBuio(4), 0);
+        QVERIFY(p.TurniDiBuio(5) > 0);
+        QCOMPARE(p.t.Posti[1].Soldi, 1500 - 5 * 5 - 50 + 130);
+    }
+
+    // Everybody left says "Parola": no cards are shown, the pot stays, and the next hand is
+    // dealt only to those seats, announced with the minimum of a pair of aces.
+    void ParolaDaTutti() {
+        PartitaDiProva p(1500, 100, 4); // the human deals first; Tarcisio speaks first
+        p.Importi = {"10"};
+        // Tarcisio posts the blind; Nives declines the counter-blind and leads; the human
+        // folds; the three low pairs accept, change three cards each and check.
+        p.AiComandi = [&p] {
+            p.Caso = p.Mano == 1 && p.t.Fase == FaseBuio && p.t.FumettoPosto == 2 ? 0.0f : 0.999f;
+        };
+        p.Carte(1, {"", "10c Fq Df 7p 9p", "7c 7q 9f Fp Rc", "8c 8q 10f Dp Ac", "9c 9q Ff Rp 7f"},
+                "8f 10q Dc Rq Fc 10p Aq Dq 8p");
+        p.Carte(2, {"", "", "7c 8q 10f Dp Rc", "7q 8f 10p Dc Af", "9c Fq Rf Ap 8p"});
+        p.AllInizioDellaMano = [&p](int mano) {
+            if (mano == 2)
+                RichiestaAbbandono(p.t);
+        };
+        bool cartaScoperta = false;
+        p.vista.DopoAttesa = [&](int) {
+            for (int s = 2; s <= 4; ++s)
+                for (int k = 1; k <= 5; ++k)
+                    cartaScoperta =
+                        cartaScoperta ||
+                        (p.t.Mani[s][k] && p.t.Carte[p.t.Mani[s][k]].Stato == StatoFaccia);
+        };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 2);
+        QVERIFY(!cartaScoperta);
+        const QStringList mano1 = p.RegistroMano(1);
+        // Each of the three says "Parola" and nobody bets.
+        QSet<QString> parola;
+        for (const QString& r : mano1.filter(QRegularExpression("^Fumetto . Parola$")))
+            parola << r.mid(8, 1);
+        QCOMPARE(parola, (QSet<QString>{"2", "3", "4"}));
+        QVERIFY(mano1.filter(QRegularExpression("^Fumetto . Scommetto")).isEmpty());
+        QCOMPARE(p.MessaggiMano(1, MessaggioAvviso), QStringList{});
+        // Antes of 10, the blind of 80 and two accepts of 80.
+        QCOMPARE(p.PiattoAllInizio, (std::vector<int32_t>{0, 280}));
+        QCOMPARE(p.MinimaAllInizio, (std::vector<int32_t>{200, 320}));
+        QCOMPARE(p.AvvisoDiApertura(2), Assi);
+        QCOMPARE(p.TurniDiBuio(2), 0);
+        // Only the three seats of the carried pot pay the ante of 5 and get cards.
+        QVERIFY(!p.t.Posti[1].InGioco);
+        QCOMPARE(p.t.Posti[1].Soldi, 1490);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(p.t.Mani[1][k], int16_t{0});
+        QVERIFY(!p.RegistroMano(2).contains("DisegnaMano 1"));
+        QCOMPARE(p.t.Piatto, 295);
+    }
+
+    // The dealer asks an ante of 100 and seat 3 holds 60: it leaves the table and its 60
+    // euros leave with it; it never plays again.
+    void chiNonPagaLInvitoEsce() {
+        PartitaDiProva p(5000, 1000, 1);
+        p.Carte(1, NessunaCoppia);
+        p.Carte(2, {"", "7c 9q Ff Rp 8p", "7q 8c 10f Dp Rc", "", "7f 10c Fq Rf Aq"});
+        p.AllInizioDellaMano = [&p](int mano) {
+            if (mano == 1) {
+                AggiornaSoldi(p.t, 3, 60);
+                p.Caso = 0.0f; // the dealer's draw: the larger ante, a tenth of the maximum
+            } else {
+                RichiestaAbbandono(p.t);
+            }
+        };
+        p.AiComandi = [&p] { p.Caso = 0.999f; }; // the ante was drawn before the speech
+        p.Gioca();
+
+        const QStringList mano1 = p.RegistroMano(1);
+        QVERIFY(mano1.contains(QStringLiteral("Fumetto 2 La mia puntata d'invito è 100 €")));
+        QVERIFY(mano1.contains(QStringLiteral("Posto 3 Nives nascosto")));
+        QCOMPARE(p.t.Posti[3].Soldi, 0);
+        QVERIFY(!p.t.NomeVisibile[3]);
+        // Its label is hidden as it was, not updated.
+        QCOMPARE(p.vista.TestoSoldi[3], QStringLiteral("€ 60"));
+        QCOMPARE(p.PiattoAllInizio[1], 300);
+        QCOMPARE(SommaDenaro(p.t), 3 * 5000);
+        for (int k = 1; k <= 5; ++k)
+            QCOMPARE(p.t.Mani[3][k], int16_t{0});
+        QCOMPARE(p.Mano, 2);
+    }
+
+    // Leaving: without money the match ends after the turn under way and the hand is left
+    // unfinished (its pot is not paid out); with money the hand is played out first.
+    void abbandono_data() {
+        QTest::addColumn<bool>("senzaSoldi");
+        QTest::addColumn<bool>("duranteLInvito");
+        QTest::addColumn<bool>("manoCompletata");
+        QTest::newRow("senza soldi, durante un turno") << true << false << false;
+        QTest::newRow("senza soldi, durante l'invito") << true << true << false;
+        QTest::newRow("con soldi, durante un turno") << false << false << true;
+        QTest::newRow("con soldi, durante l'invito") << false << true << true;
+    }
+    void abbandono() {
+        QFETCH(bool, senzaSoldi);
+        QFETCH(bool, duranteLInvito);
+        QFETCH(bool, manoCompletata);
+
+        // Without money, the human cannot pay the ante of the first hand and watches the
+        // second; the leave is asked in the second hand either way.
+        PartitaDiProva p(500, 100, 1);
+        p.Carte(1, NessunaCoppia);
+        p.Carte(2, NessunaCoppia);
+        p.AllInizioDellaMano = [&](int mano) {
+            if (mano == 1 && senzaSoldi)
+                AggiornaSoldi(p.t, 1, 3);
+        };
+        p.AiComandi = [&] {
+            const bool momento = duranteLInvito ? p.t.Fase != FaseApertura && p.t.FumettoPosto != 0
+                                                : p.t.Fase == FaseApertura && p.t.FumettoPosto == 4;
+            if (p.Mano == 2 && momento && !p.t.AbbandonoRichiesto)
+                RichiestaAbbandono(p.t);
+        };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 2);
+        QVERIFY(p.t.AbbandonoRichiesto);
+        const QStringList mano2 = p.RegistroMano(2);
+        const qsizetype uscita = mano2.indexOf("UltimaMano");
+        QVERIFY(uscita > 0);
+        const QStringList dopo = mano2.mid(uscita);
+        const QString domanda = mano2[uscita - 1];
+        QCOMPARE(domanda.endsWith(QStringLiteral("Verrà completata l'ultima mano di gioco.")),
+                 !senzaSoldi);
+        // With money the other seats still play the hand, it is cleared, and no hand follows.
+        QCOMPARE(dopo.filter(QRegularExpression("^Turno ")).isEmpty(), !manoCompletata);
+        QCOMPARE(dopo.contains("CancellaMano 4"), manoCompletata);
+        QCOMPARE(dopo.contains("PuntatoreAttesa 1"), manoCompletata && duranteLInvito);
+        if (!manoCompletata)
+            QVERIFY(p.t.Piatto > 0);
+        QVERIFY(dopo.last().startsWith(QLatin1String("Messaggio 5 Con questa partita hai perso")));
+    }
+
+    // A carried pot whose seats have all run out of money: the carry ends and the seats
+    // still seated play for it.
+    void piattoRiportatoSenzaIPostiDelPiatto() {
+        PartitaDiProva p(1500, 100, 4);
+        p.Importi = {"10"};
+        p.AiComandi = [&p] {
+            p.Caso = p.Mano == 1 && p.t.Fase == FaseBuio && p.t.FumettoPosto == 2 ? 0.0f : 0.999f;
+        };
+        // Tarcisio and Nives check with low pairs; Ruggero and the human fold.
+        p.Carte(1, {"", "10c Fq Df 7p 9p", "7c 7q 9f Fp Rc", "8c 8q 10f Dp Ac", "9c Dq Ff Rp 7f"},
+                "8f 10q Dc Rq Fc 10p");
+        p.Carte(2, {"", "", "7c 8q 10f Dp Rc", "7q 8f 10p Dc Af", ""});
+        p.Carte(3, {"", "7c 9q Ff Rp 8p", "", "", "7f 10c Fq Rf Aq"});
+        p.AllInizioDellaMano = [&p](int mano) {
+            if (mano == 2) {
+                // Exactly the ante each: after paying it they have nothing left.
+                AggiornaSoldi(p.t, 2, 5);
+                AggiornaSoldi(p.t, 3, 5);
+            }
+            if (mano == 3)
+                RichiestaAbbandono(p.t);
+        };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 3);
+        QCOMPARE(p.MinimaAllInizio, (std::vector<int32_t>{200, 320, 200}));
+        QCOMPARE(p.AvvisoDiApertura(3), QString());
+        QVERIFY(p.TurniDiBuio(3) > 0);
+        QVERIFY(p.RegistroMano(3).contains("DisegnaMano 1"));
+        QVERIFY(p.RegistroMano(3).contains("DisegnaMano 4"));
+        // The carried pot (the antes, the blind and an accept of 80, two more antes of 5)
+        // with this hand's two antes of 5.
+        QCOMPARE(p.PiattoAllInizio[2], 40 + 80 + 80 + 10);
+        QCOMPARE(p.t.Piatto, 40 + 80 + 80 + 10 + 10);
+    }
+
+    // The showdown from Apertore, hands with set scores.
+    void confronto_data() {
+        QTest::addColumn<int>("apertore");
+        QTest::addColumn<QList<int>>("punteggi"); // seats 1..4
+        QTest::addColumn<QList<int>>("vincite");  // seats 1..4
+        QTest::addColumn<QString>("avviso");
+        QTest::addColumn<QList<int>>("gettate"); // computer hands thrown away unseen
+        QTest::addColumn<int>("attesa");         // ms of waiting
+
+        // 200 ms for each card turned, 700 after each computer hand shown; a beaten one is
+        // gathered (25 steps of 15 ms) and then 700.
+        QTest::newRow("250 250 300 300: due vincitori, 1 euro perso")
+            << 1 << QList<int>{250, 250, 300, 300} << QList<int>{0, 0, 50, 50}
+            << "Il piatto di 101 € viene diviso in 2." << QList<int>{} << 1000 + 3 * 1700;
+        QTest::newRow("il primo tiene: la descrizione è la sua")
+            << 2 << QList<int>{150, 300, 100, 200} << QList<int>{0, 101, 0, 0}
+            << "Ruggero ha vinto un piatto di 101 €, con mano 300." << QList<int>{3, 4}
+            << 1000 + 2 * 1075;
+        QTest::newRow("l'umano batte chi guidava")
+            << 3 << QList<int>{300, 50, 100, 200} << QList<int>{101, 0, 0, 0}
+            << "Anna ha vinto un piatto di 101 €, con mano 300." << QList<int>{2}
+            << 1000 + 1700 + 1075;
+        QTest::newRow("quattro pari")
+            << 4 << QList<int>{400000, 400000, 400000, 400000} << QList<int>{25, 25, 25, 25}
+            << "Il piatto di 101 € viene diviso in 4." << QList<int>{} << 1000 + 2 * 1700;
+    }
+    void confronto() {
+        QFETCH(int, apertore);
+        QFETCH(QList<int>, punteggi);
+        QFETCH(QList<int>, vincite);
+        QFETCH(QString, avviso);
+        QFETCH(QList<int>, gettate);
+        QFETCH(int, attesa);
+
+        TavoloDiProva d;
+        Tavolo& t = d.t;
+        t.Nome[1] = QStringLiteral("Anna");
+        const QStringList mani{"7c 8q 9f Fp Rc", "7q 8c 10f Dp Ac", "8f 9c Fq Df Aq",
+                               "7f 10c Fc Rf Ap"};
+        for (int s = 1; s <= 4; ++s) {
+            ManoDiProva(t, s, mani[s - 1]);
+            PunteggiFissati[s] = punteggi[s - 1];
+            t.Posti[s].Soldi = 1000;
+        }
+        AggiornaPiatto(t, 101);
+        t.Apertore = static_cast<int16_t>(apertore);
+
+        ConfrontaMani(t, PunteggioFissato);
+
+        QCOMPARE(d.v.TestiMessaggi(), QStringList{avviso});
+        QCOMPARE(t.Piatto, 0);
+        for (int s = 1; s <= 4; ++s) {
+            QCOMPARE(t.Posti[s].Soldi, 1000 + vincite[s - 1]);
+            QCOMPARE(t.Posti[s].InGioco, vincite[s - 1] > 0);
+            // A hand beaten when its turn came is thrown away unseen; the human's stays.
+            QCOMPARE(t.Mani[s][1] == 0, gettate.contains(s));
+        }
+        QCOMPARE(d.v.TempoTotale, attesa);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPartita)
+#include "test_partita.moc"
