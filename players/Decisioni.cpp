@@ -201,7 +201,8 @@ Scelta Scommessa(Quadro& q) {
 int32_t ScegliAzione(Tavolo& t) {
     const int s = t.Turno;
     Posto& posto = t.Posti[s];
-    const int64_t v = ValutaMano(t, s);
+    // Before the deal there is no hand to score (and the blind rules need none).
+    const int64_t v = t.Fase == FaseBuio ? 0 : ValutaMano(t, s);
     Quadro q{
         t, s, posto, v, ContaInGioco(t), PuntataMassima, Prelievo, posto.Soldi, t.PuntataCorrente};
     t.PuntataScelta = 0;

@@ -325,6 +325,25 @@ class TestDecisioni : public QObject {
         QCOMPARE(CalibraPuntata(p.t, desiderio), importo);
     }
 
+    // The blind round comes before the deal: the seat's empty (or last hand's) cards are
+    // neither scored nor touched.
+    void buioPrimaDellaDistribuzione() {
+        TavoloDiProva p;
+        p.t.Fase = FaseBuio;
+        p.t.Piatto = 400;
+        p.t.PrimoDiMano = 2;
+        p.t.DescrizioneMano = QStringLiteral("una coppia di re");
+        CasualeForzato forzati{0.9f};
+        p.Turno(2);
+        DecidiAzione(p.t);
+        QCOMPARE(p.t.DescrizioneMano, QStringLiteral("una coppia di re"));
+        for (int pos = 1; pos <= 5; ++pos)
+            QCOMPARE(int(p.t.Mani[2][pos]), 0);
+        QCOMPARE(p.t.Carte[0].Valore, int16_t{0});
+        QVERIFY(!p.t.BuioGiocato); // 0.9 is no chance at ProbBuio 0.2: "Vedo le carte"
+        QVERIFY(!p.t.ToolVisibile);
+    }
+
     // A seat that passes instead of opening cannot bluff later in the same hand.
     void passareTogliIlBluff() {
         TavoloDiProva p;
