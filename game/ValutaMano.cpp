@@ -2,37 +2,54 @@
 
 #include "game/Punteggio.h"
 
+#include <utility>
+
 namespace {
 
 // The rank words of the descriptions, by rank value 1 (seven) .. 8 (ace).
 constexpr const char* NomiValori[9] = {"",      "sette", "otto", "nove", "dieci",
                                        "fanti", "donne", "re",   "assi"};
 
-QString Descrizione(const EsitoMano& e) {
-    const QLatin1String rango(NomiValori[e.Rango]);
+// Every description the evaluation can give, composed once: handing one out shares the
+// text instead of building it again, so an evaluation allocates nothing.
+struct Descrizioni {
+    QString PerRango[CategoriaScalaReale + 1][9];
+    QString PerScala[ScalaMassima + 1];
+    QString Colore = QStringLiteral("un colore");
+    QString Reale = QStringLiteral("una scala") + QLatin1String(" reale");
+    QString Nessuna = QStringLiteral("nessuna coppia");
+
+    Descrizioni() {
+        const std::pair<CategoriaMano, const char*> inizi[] = {
+            {CategoriaCoppia, "una coppia di "},
+            {CategoriaDoppiaCoppia, "una doppia coppia di "},
+            {CategoriaTris, "un tris di "},
+            {CategoriaFull, "un full di "},
+            {CategoriaPoker, "un poker di "}};
+        for (const auto& [categoria, inizio] : inizi) {
+            for (int r = 1; r <= 8; ++r)
+                PerRango[categoria][r] = QLatin1String(inizio) + QLatin1String(NomiValori[r]);
+        }
+        PerScala[ScalaMinima] = QStringLiteral("una scala") + QLatin1String(" minima");
+        PerScala[ScalaMedia] = QStringLiteral("una scala") + QLatin1String(" media");
+        PerScala[ScalaMassima] = QStringLiteral("una scala") + QLatin1String(" massima");
+    }
+};
+
+const QString& Descrizione(const EsitoMano& e) {
+    static const Descrizioni testi;
     switch (e.Categoria) {
     case CategoriaScalaReale:
-        return QStringLiteral("una scala") + QLatin1String(" reale");
+        return testi.Reale;
     case CategoriaScala:
-        return QStringLiteral("una scala") + QLatin1String(e.Scala == ScalaMassima  ? " massima"
-                                                           : e.Scala == ScalaMinima ? " minima"
-                                                                                    : " media");
-    case CategoriaPoker:
-        return QStringLiteral("un poker di ") + rango;
+        return testi.PerScala[e.Scala];
     case CategoriaColore:
-        return QStringLiteral("un colore");
-    case CategoriaFull:
-        return QStringLiteral("un full di ") + rango;
-    case CategoriaTris:
-        return QStringLiteral("un tris di ") + rango;
-    case CategoriaDoppiaCoppia:
-        return QStringLiteral("una doppia coppia di ") + rango;
-    case CategoriaCoppia:
-        return QStringLiteral("una coppia di ") + rango;
+        return testi.Colore;
     case CategoriaNessunaCoppia:
-        break;
+        return testi.Nessuna;
+    default:
+        return testi.PerRango[e.Categoria][e.Rango];
     }
-    return QStringLiteral("nessuna coppia");
 }
 
 } // namespace
