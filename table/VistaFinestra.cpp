@@ -8,11 +8,14 @@
 #include "table/Lampeggio.h"
 #include "table/PannelloMessaggi.h"
 #include "table/PittoreCarte.h"
+#include "table/Trascinamento.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 VistaFinestra::~VistaFinestra() {
     // The busy pointer belongs to the whole application: never leave it behind.
@@ -23,10 +26,18 @@ VistaFinestra::~VistaFinestra() {
 void VistaFinestra::Collega(Tavolo& tavolo, const PartiTavolo& parti) {
     t = &tavolo;
     p = parti;
+    durataNotizia = p.Pannello->Timer1.interval();
+}
+
+int VistaFinestra::Scala(int ms) const {
+    if (ms <= 0)
+        return ms;
+    // A pause never shrinks to nothing: the window must still get to paint and react.
+    return std::max(1, static_cast<int>(std::lround(ms * FattoreAttese)));
 }
 
 void VistaFinestra::Attendi(int ms) {
-    ::Attendi(ms);
+    ::Attendi(Scala(ms));
 }
 
 void VistaFinestra::ImpostaTestoSoldi(int posto, const QString& testo) {
@@ -46,12 +57,19 @@ void VistaFinestra::AggiornaPosto(int posto) {
     p.Etichette->MostraPosto(posto, t->NomeVisibile[posto]);
 }
 
+// The human's hand goes through the drag, which keeps a held card on top of it.
 void VistaFinestra::DisegnaMano(int posto) {
-    p.Pittore->DisegnaMano(*t, posto);
+    if (posto == 1 && p.Presa)
+        p.Presa->DisegnaMano();
+    else
+        p.Pittore->DisegnaMano(*t, posto);
 }
 
 void VistaFinestra::CancellaMano(int posto) {
-    p.Pittore->CancellaMano(posto);
+    if (posto == 1 && p.Presa)
+        p.Presa->CancellaMano();
+    else
+        p.Pittore->CancellaMano(posto);
 }
 
 void VistaFinestra::MostraMazzo(int posto) {
@@ -74,6 +92,7 @@ void VistaFinestra::AttendiUmano() {
 }
 
 void VistaFinestra::MostraMessaggio(const QString& testo, int modo) {
+    p.Pannello->Timer1.setInterval(Scala(durataNotizia));
     p.Pannello->MostraMessaggio(testo, modo);
 }
 
@@ -90,6 +109,8 @@ void VistaFinestra::MostraUltimaMano() {
 }
 
 void VistaFinestra::RilasciaPuntatore() {
+    if (p.Presa)
+        p.Presa->RilasciaPuntatore();
     QWidget* mouse = QWidget::mouseGrabber();
     if (mouse && p.Finestra->isAncestorOf(mouse))
         mouse->releaseMouse();

@@ -10,6 +10,7 @@ class Lampeggio;
 class PannelloMessaggi;
 class PittoreCarte;
 class QWidget;
+class Trascinamento;
 struct EtichetteTavolo;
 struct Fumetto;
 struct Tavolo;
@@ -22,6 +23,7 @@ struct PartiTavolo {
     PannelloMessaggi* Pannello = nullptr;
     Lampeggio* Lampeggi = nullptr;
     PittoreCarte* Pittore = nullptr;
+    Trascinamento* Presa = nullptr;
 };
 
 class VistaFinestra : public VistaTavolo {
@@ -48,8 +50,16 @@ class VistaFinestra : public VistaTavolo {
     void PuntatoreAttesa(bool attesa) override;
     void MostraClassifica() override;
 
+    // Test seam: every pause of the game, and the life of a self-closing notice, is
+    // multiplied by this. 1 in the game; tests that play whole matches through the window
+    // make it small so the match takes seconds instead of minutes.
+    double FattoreAttese = 1.0;
+
   private:
+    int Scala(int ms) const;
+
     Tavolo* t = nullptr;
     PartiTavolo p;
     bool puntatoreAttesa = false;
+    int durataNotizia = 0; // the panel's own life of a self-closing notice
 };

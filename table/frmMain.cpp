@@ -7,17 +7,30 @@
 #include "table/EtichetteTavolo.h"
 #include "table/Fumetto.h"
 #include "table/Lampeggio.h"
+#include "table/MouseTavolo.h"
 #include "table/PannelloMessaggi.h"
 #include "table/PittoreCarte.h"
 #include "table/Posizionamento.h"
 #include "table/PulsantiAngolo.h"
 #include "table/TastieraTavolo.h"
+#include "table/Trascinamento.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+
+namespace {
+// Where a program may place the pointer. Wayland gives it no say; the offscreen and
+// minimal platforms would answer with a synthetic pointer event of their own.
+bool PuntatoreSpostabile() {
+    const QString piattaforma = QGuiApplication::platformName();
+    return !piattaforma.startsWith(QLatin1String("wayland")) &&
+           piattaforma != QLatin1String("offscreen") && piattaforma != QLatin1String("minimal");
+}
+} // namespace
 
 frmMain::frmMain(Procedura partita, QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), partita(std::move(partita)) {
@@ -34,6 +47,10 @@ frmMain::frmMain(Procedura partita, QWidget* genitore)
                   Raster::Copia);
     Finestra.Invalida = [this](const QRect& r) { update(r); };
     Pittore = std::make_unique<PittoreCarte>(disegni, Finestra);
+    Presa = std::make_unique<Trascinamento>(T, *Pittore);
+    Mouse = std::make_unique<MouseTavolo>(*this, T, *Presa);
+    if (PuntatoreSpostabile())
+        Presa->TieniPuntatore = [this](QPoint p) { QCursor::setPos(mapToGlobal(p)); };
 
     // Created bottom to top: names and money, bubbles, command bar, panel, corner buttons.
     Etichette = std::make_unique<EtichetteTavolo>(this, disegni);
@@ -49,7 +66,7 @@ frmMain::frmMain(Procedura partita, QWidget* genitore)
     connect(Angolo->buttAbout, &PulsanteAngolo::Clic, this, &frmMain::InformazioniRichieste);
 
     Vista.Collega(T, PartiTavolo{this, Etichette.get(), Tool, Fumetti.get(), frameMessage,
-                                 Lampeggi.get(), Pittore.get()});
+                                 Lampeggi.get(), Pittore.get(), Presa.get()});
 
     const QScreen* schermo = QGuiApplication::primaryScreen();
     if (schermo)
@@ -70,7 +87,7 @@ void frmMain::showEvent(QShowEvent* e) {
     // repaint only copies the image. The hands are drawn afresh when the window shows
     // rather than on each paint: drawing from paintEvent would schedule further paints.
     for (int posto = 1; posto <= 4; ++posto)
-        Pittore->DisegnaMano(T, posto);
+        Vista.DisegnaMano(posto);
     // The match starts from the event loop, once the window is on screen.
     if (!T.PartitaAvviata)
         QMetaObject::invokeMethod(this, &frmMain::AvviaPartita, Qt::QueuedConnection);
@@ -95,9 +112,26 @@ void frmMain::keyPressEvent(QKeyEvent* e) {
     Tastiera->Premuto(e);
 }
 
+void frmMain::mousePressEvent(QMouseEvent* e) {
+    Mouse->Form_MouseDown(e);
+}
+
 void frmMain::mouseMoveEvent(QMouseEvent* e) {
     Angolo->NascondiEvidenze();
-    QDialog::mouseMoveEvent(e);
+    Mouse->Form_MouseMove(e);
+}
+
+void frmMain::mouseReleaseEvent(QMouseEvent* e) {
+    Mouse->Form_MouseUp(e);
+}
+
+void frmMain::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a left double click marks the card; any other button's second
+    // press is just another press.
+    if (e->button() == Qt::LeftButton)
+        Mouse->Form_DblClick(e);
+    else
+        Mouse->Form_MouseDown(e);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

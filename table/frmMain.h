@@ -14,9 +14,11 @@
 
 class BarraComandi;
 class Lampeggio;
+class MouseTavolo;
 class PannelloMessaggi;
 class PittoreCarte;
 class TastieraTavolo;
+class Trascinamento;
 struct EtichetteTavolo;
 struct Fumetto;
 struct PulsantiAngolo;
@@ -36,6 +38,8 @@ class frmMain : public QDialog {
     Superficie Finestra{Dimensione}; // the image of the client area
 
     std::unique_ptr<PittoreCarte> Pittore;
+    std::unique_ptr<Trascinamento> Presa; // the card being dragged
+    std::unique_ptr<MouseTavolo> Mouse;
     std::unique_ptr<EtichetteTavolo> Etichette;
     std::unique_ptr<Fumetto> Fumetti;
     std::unique_ptr<PulsantiAngolo> Angolo;
@@ -56,7 +60,10 @@ class frmMain : public QDialog {
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
