@@ -99,7 +99,9 @@ Scelta DopoLApertura(Quadro& q) {
             return {7, q.M};
     }
     {
-        const bool caso = Casuale() < Giocatori[q.s].Parametri[ProbRilancio] + 0.2f;
+        // Summed in double: in float 0.6 + 0.2 rounds down onto 0.8 itself.
+        const bool caso =
+            Casuale() < static_cast<double>(Giocatori[q.s].Parametri[ProbRilancio]) + 0.2;
         if (q.Soldi > q.M && q.V > DoppiaCoppiaAlta && caso && q.MetaIntera() > q.Corrente &&
             q.N >= 2)
             return {7, q.MetaIntera()};

@@ -156,6 +156,9 @@ class TestDecisioni : public QObject {
              "0.1 0.7", 7, 500);
         Riga("doppia alta rilancia a meta'", 1, DoppiaAlta, "aperto corrente=200", "0.0 0.79", 7,
              500);
+        // ProbRilancio 0.6 + 0.2 lies just above the float 0.8.
+        Riga("doppia alta, caso pari a 0.8", 1, DoppiaAlta, "aperto corrente=200", "0.0 0.8", 7,
+             500);
         Riga("doppia alta, caso no, accetta", 1, DoppiaAlta, "aperto corrente=200", "0.0 0.85 0.0",
              8);
         Riga("doppia alta, meta' pari alla corrente", 1, DoppiaAlta, "aperto corrente=500",
