@@ -43,8 +43,10 @@ int32_t InvitoUmano(Tavolo& t) {
 }
 
 int32_t InvitoComputer(Tavolo& t) {
+    // The draw is single precision but the threshold is 0.6 itself: the float nearest to
+    // 0.6 lies just above it.
     const float r = Casuale();
-    int32_t invito = QuozienteArrotondato(PuntataMassima, r > 0.6f ? 20 : 10);
+    int32_t invito = QuozienteArrotondato(PuntataMassima, double{r} > 0.6 ? 20 : 10);
     // A dealer never asks more than it has. The dealer always has money at the start of a
     // hand; the second test only keeps a seat without money from halving forever.
     while (t.Posti[t.Mazziere].Soldi < invito && invito > 0)

@@ -85,10 +85,11 @@ class TestInvito : public QObject {
             << 500 << 0.3f << 40 << 25 << "La mia puntata d'invito è 25 €";
         QTest::newRow("500, piccola, 40 in tasca")
             << 500 << 0.7f << 40 << 25 << "La mia puntata d'invito è 25 €";
-        QTest::newRow("0.6 non e' oltre 0.6")
-            << 500 << 0.6f << 5000 << 50 << "La mia puntata d'invito è 50 €";
-        QTest::newRow("appena oltre 0.6")
-            << 500 << std::nextafter(0.6f, 1.0f) << 5000 << 25 << "La mia puntata d'invito è 25 €";
+        QTest::newRow("ultimo float sotto 0.6")
+            << 500 << std::nextafter(0.6f, 0.0f) << 5000 << 50 << "La mia puntata d'invito è 50 €";
+        // The float nearest to 0.6 is 0.600000024: already above the threshold.
+        QTest::newRow("il float di 0.6 e' oltre 0.6")
+            << 500 << 0.6f << 5000 << 25 << "La mia puntata d'invito è 25 €";
         QTest::newRow("250 piccola: 12.5 al pari")
             << 250 << 0.9f << 5000 << 12 << "La mia puntata d'invito è 12 €";
         QTest::newRow("750 piccola: 37.5 al pari")
