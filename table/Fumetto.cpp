@@ -3,6 +3,7 @@
 #include "table/Artwork.h"
 #include "table/Stile.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 
@@ -10,6 +11,22 @@ namespace {
 // Bubble picture and text position by seat 2..4.
 constexpr QPoint PosFigura[5] = {{}, {}, {97, 149}, {625, 7}, {721, 149}};
 constexpr QPoint PosTesto[5] = {{}, {}, {107, 158}, {635, 16}, {731, 158}};
+constexpr QSize DimTesto(185, 48);
+// How far the text may widen on each side and still lie on the bubble.
+constexpr int AllargamentoMassimo = 4;
+
+// The narrowest width from the usual one up that shows the whole text: a raise to
+// "1.000 €" misses two lines by a pixel and would lose its first and last lines.
+int LarghezzaPer(const QLabel* l, const QString& testo) {
+    const QFontMetrics fm(l->font());
+    for (int w = DimTesto.width(); w <= DimTesto.width() + 2 * AllargamentoMassimo; w += 2) {
+        const QRect r =
+            fm.boundingRect(QRect(0, 0, w, 10000), Qt::AlignCenter | Qt::TextWordWrap, testo);
+        if (r.height() <= DimTesto.height())
+            return w;
+    }
+    return DimTesto.width();
+}
 } // namespace
 
 Fumetto::Fumetto(QWidget* finestra, const Artwork& disegni) {
@@ -20,7 +37,7 @@ Fumetto::Fumetto(QWidget* finestra, const Artwork& disegni) {
         ToolBotPic[k]->hide();
     }
     ToolBotText = new QLabel(finestra);
-    ToolBotText->setGeometry(QRect(PosTesto[4], QSize(185, 48)));
+    ToolBotText->setGeometry(QRect(PosTesto[4], DimTesto));
     ToolBotText->setFont(Arial(14));
     ToolBotText->setAlignment(Qt::AlignCenter);
     ToolBotText->setWordWrap(true);
@@ -33,7 +50,9 @@ void Fumetto::Mostra(int posto, const QString& testo) {
     for (int k = 1; k <= 3; ++k)
         ToolBotPic[k]->setVisible(mostra && k == posto - 1);
     if (mostra) {
-        ToolBotText->move(PosTesto[posto]);
+        const int w = LarghezzaPer(ToolBotText, testo);
+        ToolBotText->setGeometry(PosTesto[posto].x() - (w - DimTesto.width()) / 2,
+                                 PosTesto[posto].y(), w, DimTesto.height());
         ToolBotText->setText(testo);
     }
     ToolBotText->setVisible(mostra);

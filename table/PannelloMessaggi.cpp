@@ -78,6 +78,7 @@ PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : 
 
     Ok = Pulsante(this, QStringLiteral("&Ok"));
     Annulla = Pulsante(this, QStringLiteral("&No"));
+    Ok->move(112, RigaPulsanti);
     Annulla->move(56, RigaPulsanti);
     connect(Ok, &QPushButton::clicked, this, &PannelloMessaggi::OkClic);
     connect(Annulla, &QPushButton::clicked, this, &PannelloMessaggi::AnnullaClic);
