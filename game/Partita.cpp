@@ -37,14 +37,6 @@ void LasciaIlTavolo(Tavolo& t, int posto) {
     t.Vista->AggiornaPosto(posto);
 }
 
-int PrimoInGioco(const Tavolo& t) {
-    for (int s = 1; s <= 4; ++s) {
-        if (t.Posti[s].InGioco)
-            return s;
-    }
-    return 0;
-}
-
 bool QualcunoSottoLaPuntata(const Tavolo& t) {
     for (int s = 1; s <= 4; ++s) {
         if (t.Posti[s].InGioco && t.Posti[s].Puntata < t.PuntataCorrente)

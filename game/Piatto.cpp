@@ -7,14 +7,6 @@
 
 namespace {
 
-int PrimoInGioco(const Tavolo& t) {
-    for (int s = 1; s <= 4; ++s) {
-        if (t.Posti[s].InGioco)
-            return s;
-    }
-    return 0;
-}
-
 void ScopriCarteDi(Tavolo& t, int posto) {
     for (int p = 1; p <= 5; ++p) {
         t.Carte[t.Mani[posto][p]].Stato = StatoFaccia;

@@ -34,6 +34,14 @@ int16_t ContaInGioco(const Tavolo& t) {
     return n;
 }
 
+int PrimoInGioco(const Tavolo& t) {
+    for (int s = 1; s <= 4; ++s) {
+        if (t.Posti[s].InGioco)
+            return s;
+    }
+    return 0;
+}
+
 QString TestoSoldi(int64_t importo) {
     return QStringLiteral("€ ") + FormatoImporto(importo);
 }

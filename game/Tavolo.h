@@ -92,6 +92,8 @@ struct Tavolo {
 // The next seat clockwise: 1 -> 2 -> 3 -> 4 -> 1.
 void PostoSuccessivo(int16_t& posto);
 int16_t ContaInGioco(const Tavolo& t);
+// The first seat, in order 1..4, that is in the hand; 0 when none is.
+int PrimoInGioco(const Tavolo& t);
 void AggiornaPiatto(Tavolo& t, int32_t importo);
 void AggiornaSoldi(Tavolo& t, int posto, int32_t importo);
 void AggiornaUltima(Tavolo& t, int32_t importo);

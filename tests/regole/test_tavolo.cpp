@@ -37,9 +37,12 @@ class TestTavolo : public QObject {
         Tavolo t(v);
         v.T = &t;
         QCOMPARE(int(ContaInGioco(t)), 0);
-        t.Posti[2].InGioco = true;
+        QCOMPARE(PrimoInGioco(t), 0);
         t.Posti[4].InGioco = true;
+        QCOMPARE(PrimoInGioco(t), 4);
+        t.Posti[2].InGioco = true;
         QCOMPARE(int(ContaInGioco(t)), 2);
+        QCOMPARE(PrimoInGioco(t), 2);
     }
 
     void etichette_data() {
