@@ -1,7 +1,7 @@
 // The program's entry and its main loop.
 
-#include "app/Globale.h"
-#include "app/SegnalazioniQt.h"
+#include "core/Globale.h"
+#include "core/SegnalazioniQt.h"
 #include "bank/Conto.h"
 #include "game/Partita.h"
 #include "players/Avversari.h"

@@ -1,7 +1,7 @@
 #include "bank/Conto.h"
 
-#include "app/Globale.h"
-#include "app/Segnalazioni.h"
+#include "core/Globale.h"
+#include "core/Segnalazioni.h"
 
 #include <QFile>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "game/Abbandono.h"
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Messaggi.h"
 #include "game/VistaTavolo.h"
 

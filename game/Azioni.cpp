@@ -1,7 +1,7 @@
 #include "game/Azioni.h"
 
-#include "app/Formato.h"
-#include "app/Globale.h"
+#include "core/Formato.h"
+#include "core/Globale.h"
 #include "game/Mazzo.h"
 #include "game/Messaggi.h"
 #include "game/Turno.h"

@@ -1,7 +1,7 @@
 #include "game/FinePartita.h"
 
-#include "app/Formato.h"
-#include "app/Globale.h"
+#include "core/Formato.h"
+#include "core/Globale.h"
 #include "bank/Conto.h"
 #include "game/Messaggi.h"
 #include "game/Turno.h"

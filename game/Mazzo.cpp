@@ -1,6 +1,6 @@
 #include "game/Mazzo.h"
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Turno.h"
 #include "game/VistaTavolo.h"
 

@@ -1,6 +1,6 @@
 #include "game/Partita.h"
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/FinePartita.h"
 #include "game/Invito.h"
 #include "game/Mazzo.h"

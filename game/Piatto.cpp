@@ -1,6 +1,6 @@
 #include "game/Piatto.h"
 
-#include "app/Formato.h"
+#include "core/Formato.h"
 #include "game/Azioni.h"
 #include "game/Messaggi.h"
 #include "game/VistaTavolo.h"

@@ -1,6 +1,6 @@
 #include "game/Tavolo.h"
 
-#include "app/Formato.h"
+#include "core/Formato.h"
 #include "game/VistaTavolo.h"
 
 const std::array<const char*, 19> NomeAzione{"",

@@ -1,7 +1,7 @@
 #pragma once
 // The five computer players and their characters.
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "players/Cambio.h"
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/VistaTavolo.h"
 #include "players/Avversari.h"
 

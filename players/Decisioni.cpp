@@ -1,6 +1,6 @@
 #include "players/Decisioni.h"
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Azioni.h"
 #include "game/ValutaMano.h"
 #include "players/Avversari.h"

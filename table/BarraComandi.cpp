@@ -1,6 +1,6 @@
 #include "table/BarraComandi.h"
 
-#include "app/Segnalazioni.h"
+#include "core/Segnalazioni.h"
 #include "game/Azioni.h"
 #include "game/Tavolo.h"
 #include "table/Artwork.h"

@@ -1,6 +1,6 @@
 #include "table/MouseTavolo.h"
 
-#include "app/Segnalazioni.h"
+#include "core/Segnalazioni.h"
 #include "game/Selezione.h"
 #include "game/Tavolo.h"
 #include "table/Trascinamento.h"

@@ -1,7 +1,7 @@
 #include "table/PannelloMessaggi.h"
 
-#include "app/Globale.h"
-#include "app/Segnalazioni.h"
+#include "core/Globale.h"
+#include "core/Segnalazioni.h"
 #include "game/VistaTavolo.h"
 #include "table/Artwork.h"
 #include "table/Forma.h"

@@ -1,6 +1,6 @@
 #include "table/VistaFinestra.h"
 
-#include "app/Attendi.h"
+#include "core/Attendi.h"
 #include "game/Tavolo.h"
 #include "table/BarraComandi.h"
 #include "table/EtichetteTavolo.h"

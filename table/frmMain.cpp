@@ -1,6 +1,6 @@
 #include "table/frmMain.h"
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Abbandono.h"
 #include "table/Artwork.h"
 #include "table/BarraComandi.h"

@@ -3,7 +3,7 @@
 
 #include "FinestraDiProva.h"
 #include "SegnalazioniRegistrate.h"
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Azioni.h"
 #include "table/BarraComandi.h"
 #include "table/PannelloMessaggi.h"

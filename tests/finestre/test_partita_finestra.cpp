@@ -5,7 +5,7 @@
 
 #include "SegnalazioniRegistrate.h"
 #include "TavoloDisegnato.h"
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "bank/Conto.h"
 #include "game/Partita.h"
 #include "players/Avversari.h"

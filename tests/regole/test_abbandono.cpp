@@ -1,7 +1,7 @@
 // The request to end the match: the question's two forms, yes and no, and a second press.
 
 #include "VistaScriptata.h"
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Abbandono.h"
 #include "game/Tavolo.h"
 

@@ -1,7 +1,7 @@
 // The real pause: no events for a zero wait; otherwise the full time, with timers and
 // posted events handled meanwhile, and the process asleep rather than polling.
 
-#include "app/Attendi.h"
+#include "core/Attendi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "IstantaneaConto.h"
 #include "SegnalazioniRegistrate.h"
 #include "Windows1252.h"
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "bank/Conto.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "IstantaneaConto.h"
 #include "OracoloConto.h"
 #include "Windows1252.h"
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "bank/Conto.h"
 
 #include <QElapsedTimer>

@@ -3,8 +3,8 @@
 
 #include "IstantaneaConto.h"
 #include "VistaScriptata.h"
-#include "app/Globale.h"
-#include "app/Segnalazioni.h"
+#include "core/Globale.h"
+#include "core/Segnalazioni.h"
 #include "bank/Conto.h"
 #include "game/FinePartita.h"
 

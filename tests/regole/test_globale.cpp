@@ -1,6 +1,6 @@
 // The shared helpers: the random draw, the clock seam and the data folder.
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // Shuffle, next card, deal, exchange and the human's new hand turned face up.
 
 #include "VistaScriptata.h"
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Mazzo.h"
 
 #include <QTest>

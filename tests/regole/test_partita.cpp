@@ -5,7 +5,7 @@
 #include "CarteDiProva.h"
 #include "TavoloDiProva.h"
 #include "VistaScriptata.h"
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Abbandono.h"
 #include "game/Azioni.h"
 #include "game/Partita.h"

@@ -2,7 +2,7 @@
 // Forces the numbers the game's generator gives, in order. Drawing one more than the test
 // provided stops the test at once: a rule drew a chance the test did not expect.
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 
 #include <QtGlobal>
 #include <deque>

@@ -2,7 +2,7 @@
 // The current-account variables taken and put back as one value, so a test can say
 // "nothing changed" in one comparison and print what did.
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Counts the beeps and keeps the warnings instead of sounding or showing them; installed
 // for the life of the object.
 
-#include "app/Segnalazioni.h"
+#include "core/Segnalazioni.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // figures it needs. The human is "Mario"; seats 2..4 are the first three of the roster.
 
 #include "VistaScriptata.h"
-#include "app/Globale.h"
+#include "core/Globale.h"
 #include "game/Azioni.h"
 #include "players/Avversari.h"
 

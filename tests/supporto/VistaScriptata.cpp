@@ -1,6 +1,6 @@
 #include "VistaScriptata.h"
 
-#include "app/Globale.h"
+#include "core/Globale.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
 #include "SimulatorePartite.h"
 
 #include "VistaScriptata.h"
-#include "app/Formato.h"
-#include "app/Globale.h"
+#include "core/Formato.h"
+#include "core/Globale.h"
 #include "bank/Conto.h"
 #include "game/Abbandono.h"
 #include "game/Azioni.h"

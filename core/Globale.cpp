@@ -1,4 +1,4 @@
-#include "app/Globale.h"
+#include "core/Globale.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,4 +1,4 @@
-#include "app/Formato.h"
+#include "core/Formato.h"
 
 #include <QLocale>
 

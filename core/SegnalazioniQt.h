@@ -1,7 +1,7 @@
 #pragma once
 // The real beep and warning box, installed when the program starts.
 
-#include "app/Segnalazioni.h"
+#include "core/Segnalazioni.h"
 
 class SegnalazioniQt : public Segnalazioni {
   public:

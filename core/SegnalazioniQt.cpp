@@ -1,4 +1,4 @@
-#include "app/SegnalazioniQt.h"
+#include "core/SegnalazioniQt.h"
 
 #include <QApplication>
 #include <QMessageBox>

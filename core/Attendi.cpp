@@ -1,4 +1,4 @@
-#include "app/Attendi.h"
+#include "core/Attendi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "app/Segnalazioni.h"
+#include "core/Segnalazioni.h"
 
 namespace {
 class Silenziose : public Segnalazioni {
