@@ -4,12 +4,15 @@
 #include "core/Segnalazioni.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
 #include <QStringView>
 #include <cstdint>
 #include <limits>
 #if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -42,23 +45,11 @@ int VersoCodicePagina(char32_t carattere) {
 const QString SeparatoreCampi = QStringLiteral("800");
 const QString SeparatoreRiserva = QStringLiteral("000");
 
-bool EstraiConSeparatore(const QString& riga, int n, const QString& separatore, QString& campo) {
-    if (n < 1)
-        return false;
-    qsizetype inizio = 0;
-    for (int i = 1; i < n; ++i) {
-        const qsizetype trovato = riga.indexOf(separatore, inizio);
-        if (trovato < 0)
-            return false;
-        inizio = trovato + separatore.size();
-    }
-    qsizetype fine = riga.indexOf(separatore, inizio);
-    if (fine < 0)
-        fine = riga.size();
-    // A group cut short is damage, not a character.
+// The digits from inizio to fine decoded, three to a character; false on a group cut short,
+// a digit that is not octal or a code above 255.
+bool Decodifica(const QString& riga, qsizetype inizio, qsizetype fine, QString& campo) {
     if ((fine - inizio) % 3 != 0)
         return false;
-
     campo.clear();
     campo.reserve((fine - inizio) / 3);
     for (qsizetype q = inizio; q < fine; q += 3) {
@@ -74,6 +65,43 @@ bool EstraiConSeparatore(const QString& riga, int n, const QString& separatore, 
         campo.append(QChar(DaCodicePagina(codice)));
     }
     return true;
+}
+
+// "800" never occurs inside an encoded field: the fields lie between its occurrences.
+bool EstraiConOtto(const QString& riga, int n, QString& campo) {
+    qsizetype inizio = 0;
+    for (int i = 1; i < n; ++i) {
+        const qsizetype trovato = riga.indexOf(SeparatoreCampi, inizio);
+        if (trovato < 0)
+            return false;
+        inizio = trovato + SeparatoreCampi.size();
+    }
+    qsizetype fine = riga.indexOf(SeparatoreCampi, inizio);
+    if (fine < 0)
+        fine = riga.size();
+    return Decodifica(riga, inizio, fine, campo);
+}
+
+// "000" is the code of no character a field holds, but it can straddle two codes ("100"
+// "001"): only whole three-digit groups, counted from the start of the line, separate.
+bool EstraiConZeri(const QString& riga, int n, QString& campo) {
+    if (riga.size() % 3 != 0)
+        return false;
+    const auto separa = [&](qsizetype q) {
+        return QStringView(riga).sliced(q, 3) == SeparatoreRiserva;
+    };
+    qsizetype inizio = 0;
+    for (int i = 1; i < n; ++i) {
+        while (inizio < riga.size() && !separa(inizio))
+            inizio += 3;
+        if (inizio == riga.size())
+            return false;
+        inizio += 3;
+    }
+    qsizetype fine = inizio;
+    while (fine < riga.size() && !separa(fine))
+        fine += 3;
+    return Decodifica(riga, inizio, fine, campo);
 }
 
 // Only what the writer produces: an optional "-" and decimal digits, inside the range.
@@ -184,9 +212,12 @@ QString CodificaOttale(const QString& testo) {
 
 QString EstraiCampo(const QString& riga, int n, bool* ok) {
     QString campo;
-    // One fall-back to the other separator, and no more.
-    const bool riuscito = EstraiConSeparatore(riga, n, SeparatoreCampi, campo) ||
-                          EstraiConSeparatore(riga, n, SeparatoreRiserva, campo);
+    // A line without "800" has its fields separated by "000", every one of them: read on
+    // "800", its first field would run to the end of the line with each "000" taken for
+    // a NUL character. A line that cannot be read either way is damaged.
+    const bool riuscito =
+        n >= 1 && (riga.contains(SeparatoreCampi) ? EstraiConOtto(riga, n, campo)
+                                                  : EstraiConZeri(riga, n, campo));
     if (!riuscito)
         campo.clear();
     if (ok)
@@ -226,9 +257,36 @@ bool DecodificaConto(const QByteArray& contenuto) {
     return true;
 }
 
+// Opens the account for reading only if it is a regular file. A FIFO or a device named like
+// an account would block the game in open() or read(): nothing but a regular file is
+// opened, and the open itself cannot wait.
+bool ApriFileRegolare(const QString& percorso, QFile& file) {
+    if (!QFileInfo(percorso).isFile())
+        return false;
+#if defined(Q_OS_UNIX)
+    // Swapped for a FIFO after the check, the file still opens at once, and fstat() on
+    // what was opened decides.
+    const int fd = ::open(QFile::encodeName(percorso).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    file.setFileName(percorso);
+    return file.open(QIODevice::ReadOnly);
+#endif
+}
+
 bool LeggiConto(const QString& nomeFile) {
-    QFile file(PercorsoConto(nomeFile));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!ApriFileRegolare(PercorsoConto(nomeFile), file))
         return false;
     // One byte over the limit is enough to know the file is too big.
     const QByteArray contenuto = file.read(DimensioneMassimaConto + 1);

@@ -43,8 +43,11 @@ void Sostituisci(Tavolo& t, int posto, int posizione) {
     Colloca(nuova, posto, posizione);
 }
 
-void CambiaCarteUmano(Tavolo& t, int segnate) {
+void CambiaCarteUmano(Tavolo& t) {
     NascondiComandi(t);
+    // The marks say which cards go: from here until the new hand is shown they are frozen,
+    // so a card marked or unmarked while the hand turns over cannot change the exchange.
+    t.CarteInGioco = false;
     // The hand turns back up card by card; the marked cards keep their selected look.
     for (int p = 1; p <= 5; ++p) {
         Carta& c = CartaIn(t, 1, p);
@@ -61,7 +64,7 @@ void CambiaCarteUmano(Tavolo& t, int segnate) {
             ++cambiate;
         }
     }
-    if (cambiate == segnate)
+    if (ContaSegnate(t, 1) == 0)
         ScopriMano(t);
     else
         t.Vista->DisegnaMano(1); // the fourth marked card waits, its back still selected
@@ -180,7 +183,7 @@ void CambiaCarte(Tavolo& t) {
     if (segnate < 1 || segnate > 4)
         return;
     if (s == 1)
-        CambiaCarteUmano(t, segnate);
+        CambiaCarteUmano(t);
     else
         CambiaCarteComputer(t, s);
 }

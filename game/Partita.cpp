@@ -19,8 +19,9 @@ struct Mano {
     bool UmanoSenzaSoldi = false; // the human began this hand without money
 };
 
-// How a hand ends: the next one follows, or the match is over.
-enum class Esito { ProssimaMano, FinePartita };
+// Where a phase of the hand leaves it: the hand goes on to the next phase, the next hand
+// follows, or the match is over.
+enum class Esito { Continua, ProssimaMano, FinePartita };
 
 QString NomeMostrato(const QString& nome) {
     return nome.left(1).toUpper() + nome.mid(1).toLower();
@@ -43,6 +44,21 @@ bool QualcunoSottoLaPuntata(const Tavolo& t) {
             return true;
     }
     return false;
+}
+
+// A pot that is awarded or shared takes the minimum opening back to a pair of jacks, and
+// the next hand is open to every seat with money again.
+void PiattoChiuso(Tavolo& t, Mano& m) {
+    m.PiattoRiportato = false;
+    t.AperturaMinima = 200;
+}
+
+// The match ends because fewer than two seats can play on. When the human is the one seat
+// left, nobody can contest the pot on the table, its own stake included: it is the human's.
+Esito FinePerMancanzaDiAvversari(Tavolo& t, int rimasto) {
+    if (rimasto == 1 && t.Piatto > 0)
+        AssegnaPiatto(t, 1, false);
+    return Esito::FinePartita;
 }
 
 void ApriPartita(Tavolo& t, Mano& m) {
@@ -75,37 +91,7 @@ template <typename Condizione> bool Giro(Tavolo& t, const Mano& m, Condizione da
     return true;
 }
 
-Esito GiocaMano(Tavolo& t, Mano& m) {
-    // 4-5: reset the hand; seats without money leave the table.
-    t.Aperto = t.BuioGiocato = t.ControbuioAmmesso = t.CarteInGioco = t.CambioInCorso = false;
-    t.UltimoBuio = t.Apertore = 0;
-    t.PuntataCorrente = 0;
-    m.UmanoSenzaSoldi = t.Posti[1].Soldi < 1;
-    int seduti = 0;
-    for (int s = 1; s <= 4; ++s) {
-        Posto& p = t.Posti[s];
-        p.Puntata = 0;
-        p.NonHaPassato = true;
-        p.Bluff = false;
-        if (p.Soldi < 1) {
-            LasciaIlTavolo(t, s);
-        } else {
-            ++seduti;
-            p.InGioco = m.PiattoRiportato ? p.ProssimaMano : true;
-        }
-    }
-    if (seduti < 2 || UscitaImmediata(t, m))
-        return Esito::FinePartita;
-    if (m.PiattoRiportato && ContaInGioco(t) == 0) {
-        // None of the seats the pot was carried for has money left: the carry ends as when
-        // they cannot pay the ante, and everyone still seated plays for the pot.
-        m.PiattoRiportato = false;
-        t.AperturaMinima = 200;
-        for (int s = 1; s <= 4; ++s)
-            t.Posti[s].InGioco = t.Posti[s].Soldi >= 1;
-    }
-
-    // 7: the minimum opening, when it has risen.
+void AnnunciaAperturaMinima(Tavolo& t) {
     switch (t.AperturaMinima) {
     case 240:
         MostraMessaggio(t, QStringLiteral("Apertura minima: coppia di donne."),
@@ -118,16 +104,57 @@ Esito GiocaMano(Tavolo& t, Mano& m) {
         MostraMessaggio(t, QStringLiteral("Apertura minima: coppia d'assi."), MessaggioTemporaneo);
         break;
     default:
-        break;
+        break; // a pair of jacks goes without saying
+    }
+}
+
+// A new hand: the flags of the last one are cleared and the seats without money leave the
+// table. A carried pot is played only by the seats it was carried for; the others sit out.
+// Then the minimum opening is announced when it has risen, and the deal passes on.
+Esito PreparaMano(Tavolo& t, Mano& m) {
+    t.Aperto = t.BuioGiocato = t.ControbuioAmmesso = t.CarteInGioco = t.CambioInCorso = false;
+    t.UltimoBuio = t.Apertore = 0;
+    t.PuntataCorrente = 0;
+    m.UmanoSenzaSoldi = t.Posti[1].Soldi < 1;
+    int seduti = 0;
+    int seduto = 0;
+    for (int s = 1; s <= 4; ++s) {
+        Posto& p = t.Posti[s];
+        p.Puntata = 0;
+        p.NonHaPassato = true;
+        p.Bluff = false;
+        if (p.Soldi < 1) {
+            LasciaIlTavolo(t, s);
+        } else {
+            ++seduti;
+            seduto = s;
+            p.InGioco = m.PiattoRiportato ? p.ProssimaMano : true;
+        }
+    }
+    if (seduti < 2)
+        return FinePerMancanzaDiAvversari(t, seduto);
+    if (UscitaImmediata(t, m))
+        return Esito::FinePartita;
+    if (m.PiattoRiportato && ContaInGioco(t) == 0) {
+        // None of the seats the pot was carried for has money left: the carry ends as when
+        // they cannot pay the ante, and everyone still seated plays for the pot.
+        PiattoChiuso(t, m);
+        for (int s = 1; s <= 4; ++s)
+            t.Posti[s].InGioco = t.Posti[s].Soldi >= 1;
     }
 
-    // 8: the deal passes on.
+    AnnunciaAperturaMinima(t);
     do {
         PostoSuccessivo(t.Mazziere);
     } while (!t.Posti[t.Mazziere].InGioco);
     t.Vista->MostraMazzo(t.Mazziere);
+    return Esito::Continua;
+}
 
-    // 9-11: the ante.
+// The dealer's ante, from every seat in the hand. A seat that cannot pay it leaves the
+// table and forfeits what it had. With fewer than two payers a fresh pot ends the match,
+// while a carried pot goes to the seat left in the hand.
+Esito RaccogliInvito(Tavolo& t, Mano& m) {
     const int32_t invito = PuntataInvito(t);
     AggiornaUltima(t, invito);
     int paganti = 0;
@@ -146,29 +173,36 @@ Esito GiocaMano(Tavolo& t, Mano& m) {
     }
     if (paganti < 2) {
         if (!m.PiattoRiportato)
-            return Esito::FinePartita;
-        m.PiattoRiportato = false;
-        t.AperturaMinima = 200;
+            return FinePerMancanzaDiAvversari(t, PrimoInGioco(t));
+        PiattoChiuso(t, m);
         if (const int s = PrimoInGioco(t))
             AssegnaPiatto(t, s, false);
         return Esito::ProssimaMano;
     }
-    if (UscitaImmediata(t, m))
-        return Esito::FinePartita;
+    return UscitaImmediata(t, m) ? Esito::FinePartita : Esito::Continua;
+}
 
-    // 13-14: blind and counter-blinds, only at the base minimum.
+// The first seat after the dealer may post a blind, and while each seat accepts the
+// counter-blinds go round. Only hands at the base minimum have this round.
+Esito GiroDelBuio(Tavolo& t, Mano& m) {
     t.Turno = t.Mazziere;
     do {
         PostoSuccessivo(t.Turno);
     } while (!t.Posti[t.Turno].InGioco);
     t.PrimoDiMano = t.Turno;
     t.Fase = FaseBuio;
-    if (t.AperturaMinima == 200 && !Giro(t, m, [&] {
-            return t.Posti[t.Turno].InGioco && (t.Turno == t.PrimoDiMano || t.ControbuioAmmesso);
-        }))
-        return Esito::FinePartita;
+    if (t.AperturaMinima != 200)
+        return Esito::Continua;
+    const bool finito = !Giro(t, m, [&] {
+        return t.Posti[t.Turno].InGioco && (t.Turno == t.PrimoDiMano || t.ControbuioAmmesso);
+    });
+    return finito ? Esito::FinePartita : Esito::Continua;
+}
 
-    // 15-17: the deal and the opening round.
+// The cards are dealt and each seat in turn may open. After a blind the seat that stopped
+// the counter-blinds speaks first; when nobody stopped them, the first seat does. A seat
+// left alone in the hand has nobody to bet against and gets no turn.
+Esito GiroDiApertura(Tavolo& t, Mano& m) {
     t.Fase = FaseApertura;
     DistribuisciCarte(t);
     if (t.BuioGiocato) {
@@ -177,20 +211,29 @@ Esito GiocaMano(Tavolo& t, Mano& m) {
         else
             t.Apertore = t.Turno;
     }
-    if (!Giro(t, m, [&] { return ContaInGioco(t) > 1 && t.Posti[t.Turno].InGioco; }))
-        return Esito::FinePartita;
+    const bool finito =
+        !Giro(t, m, [&] { return ContaInGioco(t) > 1 && t.Posti[t.Turno].InGioco; });
+    return finito ? Esito::FinePartita : Esito::Continua;
+}
 
-    // 18: answers until every seat in the hand has matched the bet or left.
+// Seats below the bet answer it, round after round: a raise sends the seats that had
+// already matched the bet round again, so the draw starts with every bet matched.
+Esito GiriDiRisposta(Tavolo& t, Mano& m) {
     t.Fase = FaseAccettazione;
     do {
-        if (!Giro(t, m, [&] {
-                const Posto& p = t.Posti[t.Turno];
-                return p.InGioco && p.Puntata < t.PuntataCorrente;
-            }))
+        const bool finito = !Giro(t, m, [&] {
+            const Posto& p = t.Posti[t.Turno];
+            return p.InGioco && p.Puntata < t.PuntataCorrente;
+        });
+        if (finito)
             return Esito::FinePartita;
     } while (QualcunoSottoLaPuntata(t));
+    return Esito::Continua;
+}
 
-    // 19-20: nobody opened, or one seat is left.
+// A hand nobody opened ends here: the pot stays for the next one, which asks for a better
+// opening hand. A hand everybody else left goes to the one seat still in it.
+Esito DopoLeRisposte(Tavolo& t, Mano& m) {
     if (!t.Aperto) {
         if (t.AperturaMinima < 320)
             t.AperturaMinima = static_cast<int16_t>(t.AperturaMinima + 40);
@@ -198,12 +241,15 @@ Esito GiocaMano(Tavolo& t, Mano& m) {
     }
     if (ContaInGioco(t) == 1) {
         AssegnaPiatto(t, PrimoInGioco(t), false);
-        t.AperturaMinima = 200;
-        m.PiattoRiportato = false;
+        PiattoChiuso(t, m);
         return Esito::ProssimaMano;
     }
+    return Esito::Continua;
+}
 
-    // 21: the draw, then the second pass that completes four-card changes.
+// Each seat in the hand changes cards or stands pat. A seat's own turn changes at most
+// three cards, so a second pass from the same seat completes the four-card changes.
+Esito CambioDelleCarte(Tavolo& t, Mano& m) {
     t.Fase = FaseCambio;
     t.CambioInCorso = true;
     t.Turno = t.PrimoDiMano;
@@ -217,8 +263,12 @@ Esito GiocaMano(Tavolo& t, Mano& m) {
         if (UscitaImmediata(t, m))
             return Esito::FinePartita;
     }
+    return Esito::Continua;
+}
 
-    // 22-23: the final betting.
+// After the draw the betting starts afresh from the seat that opened. Rounds go on while a
+// bet is unanswered; a round in which every seat says "Parola" ends it with no bet.
+Esito ScommesseFinali(Tavolo& t, Mano& m) {
     t.Fase = FaseScommesse;
     t.Turno = t.Apertore;
     t.PuntataCorrente = 0;
@@ -226,25 +276,32 @@ Esito GiocaMano(Tavolo& t, Mano& m) {
         t.Posti[s].Puntata = 0;
     AggiornaUltima(t, 0);
     do {
-        if (!Giro(t, m, [&] {
-                const Posto& p = t.Posti[t.Turno];
-                return p.InGioco && (p.Puntata < t.PuntataCorrente || t.PuntataCorrente == 0);
-            }))
+        const bool finito = !Giro(t, m, [&] {
+            const Posto& p = t.Posti[t.Turno];
+            return p.InGioco && (p.Puntata < t.PuntataCorrente || t.PuntataCorrente == 0);
+        });
+        if (finito)
             return Esito::FinePartita;
     } while (t.PuntataCorrente != 0 && QualcunoSottoLaPuntata(t));
+    return Esito::Continua;
+}
 
-    if (t.PuntataCorrente != 0) {
-        // 24-26: the showdown, or the last bettor alone takes the pot unseen.
-        m.PiattoRiportato = false;
-        if (ContaInGioco(t) == 1)
-            AssegnaPiatto(t, PrimoInGioco(t), false);
-        else
-            ConfrontaMani(t, ValutaMano);
-        t.AperturaMinima = 200;
-        return Esito::ProssimaMano;
-    }
+// A bet was made after the draw: the last bettor alone takes the pot without showing its
+// cards, or the hands still in are compared from the last bettor on.
+Esito Confronto(Tavolo& t, Mano& m) {
+    if (ContaInGioco(t) == 1)
+        AssegnaPiatto(t, PrimoInGioco(t), false);
+    else
+        ConfrontaMani(t, ValutaMano);
+    PiattoChiuso(t, m);
+    return Esito::ProssimaMano;
+}
 
-    // 27: nobody bet after the draw.
+// Nobody bet after the draw. While two or more of the seats in the hand have money, the pot
+// is carried to a hand of theirs alone, at the top minimum. Otherwise there is no such hand
+// to play: a seat that went all-in by calling could only check, so the hands still in are
+// compared now, shown from the first of them in the order the round was played.
+Esito FinaleSenzaScommesse(Tavolo& t, Mano& m) {
     int prossimi = 0;
     for (int s = 1; s <= 4; ++s) {
         Posto& p = t.Posti[s];
@@ -256,17 +313,27 @@ Esito GiocaMano(Tavolo& t, Mano& m) {
         t.AperturaMinima = 320;
         return Esito::ProssimaMano;
     }
-    m.PiattoRiportato = false;
-    t.AperturaMinima = 200;
-    if (prossimi == 1) {
-        for (int s = 1; s <= 4; ++s) {
-            if (t.Posti[s].ProssimaMano)
-                AssegnaPiatto(t, s, false);
-        }
-    } else {
-        DividiPiatto(t, ContaInGioco(t));
-    }
+    while (!t.Posti[t.Apertore].InGioco)
+        PostoSuccessivo(t.Apertore);
+    ConfrontaMani(t, ValutaMano);
+    PiattoChiuso(t, m);
     return Esito::ProssimaMano;
+}
+
+using FaseMano = Esito (*)(Tavolo&, Mano&);
+
+// The phases of a hand up to the final betting, in order; any of them may end it early.
+constexpr FaseMano FasiDellaMano[] = {PreparaMano,      RaccogliInvito, GiroDelBuio,
+                                      GiroDiApertura,   GiriDiRisposta, DopoLeRisposte,
+                                      CambioDelleCarte, ScommesseFinali};
+
+Esito GiocaMano(Tavolo& t, Mano& m) {
+    for (const FaseMano fase : FasiDellaMano) {
+        const Esito e = fase(t, m);
+        if (e != Esito::Continua)
+            return e;
+    }
+    return t.PuntataCorrente != 0 ? Confronto(t, m) : FinaleSenzaScommesse(t, m);
 }
 
 } // namespace
@@ -275,7 +342,7 @@ void GiocaPartita(Tavolo& t) {
     Mano m;
     ApriPartita(t, m);
     while (GiocaMano(t, m) == Esito::ProssimaMano) {
-        // 28: the end of a hand clears the table.
+        // The end of a hand clears the table.
         for (int n = 1; n <= 32; ++n)
             t.Carte[n].Stato = StatoNonDisegnata;
         for (int s = 1; s <= 4; ++s)

@@ -88,6 +88,10 @@ PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : 
     // A coarse timer may fire up to 5% early: the notice stays its full two seconds.
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &PannelloMessaggi::Timer1Scaduto);
+    // A click on the felt or on the panel's face would take the keyboard away from it.
+    installEventFilter(this);
+    if (finestra)
+        finestra->installEventFilter(this);
     hide();
 }
 
@@ -123,16 +127,17 @@ void PannelloMessaggi::MostraMessaggio(const QString& testo, int m) {
 
     show();
     raise();
-    if (m == MessaggioImporto) {
-        BoxTesto->setFocus();
+    if (m == MessaggioImporto)
+        fuoco = BoxTesto;
+    else if (m == MessaggioDomanda)
+        fuoco = Annulla;
+    else if (m == MessaggioTemporaneo)
+        fuoco = this;
+    else
+        fuoco = Ok;
+    fuoco->setFocus();
+    if (m == MessaggioImporto)
         BoxTesto->selectAll();
-    } else if (m == MessaggioDomanda) {
-        Annulla->setFocus();
-    } else if (m == MessaggioTemporaneo) {
-        setFocus();
-    } else {
-        Ok->setFocus();
-    }
     Timer1.start();
 
     // Nothing of the panel is touched after the wait: the window may be going away.
@@ -189,6 +194,12 @@ void PannelloMessaggi::keyPressEvent(QKeyEvent* e) {
 }
 
 bool PannelloMessaggi::eventFilter(QObject* oggetto, QEvent* e) {
+    // While the panel is open the window or the panel itself never keeps the keyboard: it
+    // goes back where the panel put it, so what is typed reaches the box. A press on the
+    // felt still moves the window, since only the focus is taken back.
+    if (e->type() == QEvent::FocusIn && Aperto() && fuoco && oggetto != fuoco &&
+        (oggetto == parentWidget() || oggetto == this))
+        fuoco->setFocus(Qt::OtherFocusReason);
     // Typing replaces the proposed amount.
     if (oggetto == BoxTesto && e->type() == QEvent::FocusIn)
         BoxTesto->selectAll();

@@ -3,6 +3,7 @@
 // The caller waits inside MostraMessaggio until the panel closes, then reads Risposta.
 
 #include <QFrame>
+#include <QPointer>
 #include <QTimer>
 
 class Forma;
@@ -52,4 +53,6 @@ class PannelloMessaggi : public QFrame {
     void Chiudi();
 
     int modo = 0;
+    // What holds the keyboard while the panel is open: the box, a button, or the panel.
+    QPointer<QWidget> fuoco;
 };

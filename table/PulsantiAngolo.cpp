@@ -14,6 +14,11 @@ void PulsanteAngolo::mouseMoveEvent(QMouseEvent*) {
     emit Sopra();
 }
 
+// The pointer may go straight from one button to the other without crossing the felt.
+void PulsanteAngolo::leaveEvent(QEvent*) {
+    emit Fuori();
+}
+
 void PulsanteAngolo::mousePressEvent(QMouseEvent*) {
     premuto = true;
 }
@@ -45,6 +50,8 @@ PulsantiAngolo::PulsantiAngolo(QWidget* finestra, const Artwork& disegni) {
     buttAbout->setGeometry(964, 15, 21, 21);
     QObject::connect(buttEsci, &PulsanteAngolo::Sopra, pictEsci, &QWidget::show);
     QObject::connect(buttAbout, &PulsanteAngolo::Sopra, pictAbout, &QWidget::show);
+    QObject::connect(buttEsci, &PulsanteAngolo::Fuori, pictEsci, &QWidget::hide);
+    QObject::connect(buttAbout, &PulsanteAngolo::Fuori, pictAbout, &QWidget::hide);
 }
 
 void PulsantiAngolo::NascondiEvidenze() {

@@ -14,10 +14,12 @@ class PulsanteAngolo : public QLabel {
 
   signals:
     void Sopra();
+    void Fuori();
     void Clic();
 
   protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 

@@ -145,6 +145,18 @@ class TestFinestra : public QObject {
         QVERIFY(evidenza->isVisible());
         QTest::mouseMove(f.get(), QPoint(700, 100));
         QVERIFY(!evidenza->isVisible());
+
+        // Straight from this button onto the other, without crossing the felt: only the
+        // button under the pointer is lit.
+        PulsanteAngolo* altro = esci ? f->Angolo->buttAbout : f->Angolo->buttEsci;
+        QLabel* altraEvidenza = esci ? f->Angolo->pictAbout : f->Angolo->pictEsci;
+        QTest::mouseMove(pulsante);
+        QVERIFY(evidenza->isVisible());
+        QTest::mouseMove(altro);
+        QVERIFY(altraEvidenza->isVisible());
+        QVERIFY(!evidenza->isVisible());
+        QTest::mouseMove(f.get(), QPoint(700, 100));
+        QVERIFY(!altraEvidenza->isVisible());
     }
 
     void informazioni() {

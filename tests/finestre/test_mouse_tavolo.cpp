@@ -4,6 +4,7 @@
 
 #include "SegnalazioniRegistrate.h"
 #include "TavoloDisegnato.h"
+#include "game/Mazzo.h"
 #include "table/BarraComandi.h"
 #include "table/EtichetteTavolo.h"
 #include "table/MouseTavolo.h"
@@ -166,6 +167,69 @@ class TestMouseTavolo : public QObject {
         QVERIFY(f->Finestra.Immagine == prima);
         QCOMPARE(f->pos(), finestra);
         QVERIFY(!f->Mouse->SpostaFinestra);
+    }
+
+    // Once "Cambio ..." is chosen the marks are frozen until the new hand is shown: a mark
+    // added or taken back while the hand turns over changes neither which cards go nor the
+    // hand turning face up at the end. "d5" right click on position 5, "c5" double click,
+    // "k5" the digit key; a four-card change is completed by the pass after the draw.
+    void segniFermiDuranteIlCambio_data() {
+        QTest::addColumn<QString>("segnate");
+        QTest::addColumn<QString>("gesto");
+        QTest::newRow("una, poi un'altra col destro") << "3"
+                                                      << "d5";
+        QTest::newRow("una, poi la stessa tolta") << "3"
+                                                  << "d3";
+        QTest::newRow("una, poi un'altra col doppio clic") << "2"
+                                                           << "c4";
+        QTest::newRow("una, poi un'altra col tasto") << "1"
+                                                     << "k2";
+        QTest::newRow("quattro, poi la quinta") << "1234"
+                                                << "d5";
+        QTest::newRow("quattro, poi una tolta") << "1234"
+                                                << "c4";
+    }
+    void segniFermiDuranteIlCambio() {
+        QFETCH(QString, segnate);
+        QFETCH(QString, gesto);
+        CompletaMazzo(t());
+        const QStringList prima = TestoMano(t(), 1).split(' ');
+        for (const QChar p : segnate)
+            QTest::mouseClick(f.get(), Qt::RightButton, {}, SuCarta(p.digitValue()));
+        QCOMPARE(Segnate(), segnate);
+
+        // The gesture lands while the hand is turning face down.
+        bool fatto = false;
+        Poi(60, [&] {
+            QVERIFY(!f->Tool->isVisible());
+            const int p = gesto.mid(1).toInt();
+            if (gesto.startsWith(QLatin1Char('d')))
+                QTest::mouseClick(f.get(), Qt::RightButton, {}, SuCarta(p));
+            else if (gesto.startsWith(QLatin1Char('c')))
+                DoppioClic(SuCarta(p));
+            else
+                QTest::keyClick(f.get(), Qt::Key(Qt::Key_0 + p));
+            fatto = true;
+        });
+        QTest::keyClick(f.get(), Qt::Key_Return); // the highlighted "Cambio ..." line
+        QVERIFY(fatto);
+        if (segnate.size() == 4) {
+            // The seat's own turn changed three cards; the pass after the draw the fourth.
+            QCOMPARE(t().Carte[t().Mani[1][4]].Stato, StatoDorsoSelezionato);
+            t().CambioInCorso = false;
+            CambiaCarte(t());
+        }
+
+        const QStringList dopo = TestoMano(t(), 1).split(' ');
+        for (int p = 1; p <= 5; ++p) {
+            QVERIFY2(
+                (dopo[p - 1] != prima[p - 1]) == segnate.contains(QString::number(p)),
+                qPrintable(
+                    QStringLiteral("position %1: %2 -> %3").arg(p).arg(prima[p - 1], dopo[p - 1])));
+            QCOMPARE(t().Carte[t().Mani[1][p]].Stato, StatoFaccia);
+        }
+        QVERIFY(!t().CarteInGioco);
+        QCOMPARE(segnali->Beeps, 0);
     }
 
     // A double click on the felt marks nothing, even right after a card was pressed.

@@ -211,6 +211,41 @@ class TestPannello : public QObject {
         QCOMPARE(Risposta, digitato);
     }
 
+    // A click elsewhere in the window leaves the keyboard with the panel: what is typed next
+    // goes into the box, and a press on the felt still moves the window.
+    void ilFuocoRestaAlPannello_data() {
+        QTest::addColumn<QPoint>("clic"); // in the window
+        QTest::addColumn<bool>("sposta");
+        QTest::newRow("sul feltro") << QPoint(300, 150) << true;
+        QTest::newRow("sul fondo del pannello") << QPoint(367 + 150, 236 + 12) << true;
+        QTest::newRow("sul testo del pannello") << QPoint(367 + 150, 236 + 100) << true;
+    }
+    void ilFuocoRestaAlPannello() {
+        QFETCH(QPoint, clic);
+        QFETCH(bool, sposta);
+        f->move(100, 80);
+        QString nelBox;
+        bool fuocoAlBox = false;
+        QPoint spostata;
+        Poi(0, [&] {
+            QTest::mousePress(f.get(), Qt::LeftButton, {}, clic);
+            QTest::mouseMove(f.get(), clic + QPoint(20, 10));
+            QTest::mouseRelease(f.get(), Qt::LeftButton, {}, clic + QPoint(20, 10));
+            spostata = f->pos();
+            fuocoAlBox = pannello().BoxTesto->hasFocus();
+            QWidget* fuoco = QApplication::focusWidget();
+            QVERIFY(fuoco);
+            QTest::keyClicks(fuoco, QStringLiteral("75"));
+            nelBox = pannello().BoxTesto->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"), MessaggioImporto);
+        QVERIFY(fuocoAlBox);
+        QCOMPARE(nelBox, QStringLiteral("75"));
+        QCOMPARE(Risposta, QStringLiteral("75"));
+        QCOMPARE(spostata, sposta ? QPoint(120, 90) : QPoint(100, 80));
+    }
+
     void rispostaAllaDomanda_data() {
         QTest::addColumn<int>("tasto");
         QTest::addColumn<int>("modificatori");

@@ -3,8 +3,8 @@
 #include "IstantaneaConto.h"
 #include "SegnalazioniRegistrate.h"
 #include "Windows1252.h"
-#include "core/Globale.h"
 #include "bank/Conto.h"
+#include "core/Globale.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -210,6 +211,18 @@ class TestConto : public QObject {
         QTest::newRow("riserva 000 sul secondo campo") << "101000102" << 2 << "B" << true;
         QTest::newRow("anche la riserva fallisce") << "999" << 1 << "" << false;
         QTest::newRow("la riserva si prova una volta sola") << "400000400" << 1 << "" << false;
+        // The lines of a file written with "000" between the fields: every field splits on
+        // it, the first included, and only on whole groups ("100" "001" holds no "000").
+        const QString riga1 = QStringLiteral("102151141156143150151000101156156141000061060060060");
+        const QString riga2 = QStringLiteral(
+            "061060057060065057062060061065000061061057060065057062060061065000061062063064065");
+        QTest::newRow("riga 1 a 000, campo 1") << riga1 << 1 << "Bianchi" << true;
+        QTest::newRow("riga 1 a 000, campo 3") << riga1 << 3 << "1000" << true;
+        QTest::newRow("riga 2 a 000, campo 1") << riga2 << 1 << "10/05/2015" << true;
+        QTest::newRow("riga 2 a 000, campo 3") << riga2 << 3 << "12345" << true;
+        QTest::newRow("000 a cavallo di due gruppi") << "100001" << 1 << "@\001" << true;
+        QTest::newRow("000 a cavallo, secondo campo") << "100001" << 2 << "" << false;
+        QTest::newRow("riga a 000 con un gruppo tagliato") << "1010001" << 1 << "" << false;
     }
     void estraiCampo() {
         QFETCH(QString, riga);
@@ -270,6 +283,9 @@ class TestConto : public QObject {
         QTest::newRow("righe dopo la quarta ignorate")
             << Righe12() + Riga3("02", "05") + riga4 + "xyz\r\n"
             << Letto(2, 5, 1);
+        QByteArray aZeri = Righe12() + Riga3("02", "05") + riga4;
+        aZeri.replace("800", "000");
+        QTest::newRow("campi separati da 000") << aZeri << Letto(2, 5, 1);
         QTest::newRow("zeri iniziali e numeri negativi")
             << Righe12() + Riga3("-05", "007") + "055061" + FineRiga << Letto(-5, 7, -1);
     }
@@ -284,7 +300,7 @@ class TestConto : public QObject {
 
     void fileDanneggiati_data() {
         QTest::addColumn<QByteArray>("contenuto");
-        QTest::addColumn<QString>("forma"); // "file", "nessuno" or "cartella"
+        QTest::addColumn<QString>("forma"); // "file", "nessuno", "cartella", "fifo", "dispositivo"
         const QByteArray file = "file";
         const QByteArray righe34 = Riga3("02", "05") + "061" + FineRiga;
         const QByteArray riga2 = Righe12().mid(Righe12().indexOf('\n') + 1);
@@ -295,6 +311,9 @@ class TestConto : public QObject {
 
         QTest::newRow("file mancante") << QByteArray() << "nessuno";
         QTest::newRow("una cartella al posto del file") << QByteArray() << "cartella";
+        // Opening a FIFO for reading waits for a writer that never comes.
+        QTest::newRow("una FIFO al posto del file") << QByteArray() << "fifo";
+        QTest::newRow("un dispositivo al posto del file") << QByteArray() << "dispositivo";
         QTest::newRow("file vuoto") << QByteArray() << "file";
         QTest::newRow("una riga sola") << Righe12().left(Righe12().indexOf('\n') + 1) << "file";
         QTest::newRow("due righe vuote") << QByteArray("\r\n\r\n") << "file";
@@ -350,6 +369,10 @@ class TestConto : public QObject {
             QVERIFY(Scrivi(Percorso("Rotto.POB"), contenuto));
         else if (forma == "cartella")
             QVERIFY(QDir(cartella->path()).mkdir("Rotto.POB"));
+        else if (forma == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(Percorso("Rotto.POB")).constData(), 0600), 0);
+        else if (forma == "dispositivo")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Percorso("Rotto.POB")));
         const IstantaneaConto prima = ContoSentinella();
         prima.Applica();
 

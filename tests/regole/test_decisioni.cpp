@@ -27,6 +27,9 @@ const QString Fanti = QStringLiteral("Fc Fq 7f 9p Rc");
 const QString Dieci = QStringLiteral("10c 10q 7f 9p Rc");   // below 200
 const QString Niente = QStringLiteral("7c 9q 10f Dp Ac");   // no pair, no draw
 const QString Progetto = QStringLiteral("7c 8q 9f 10p Rc"); // four to a straight
+// Exactly on the thresholds: the lowest straight topped by the ten of spades, three sevens.
+const QString ScalaMinima = QStringLiteral("Ac 7q 8f 9c 10p"); // 3656
+const QString TreSette = QStringLiteral("7c 7q 7f 9p Dc");     // 3480
 
 // "soldi=900 corrente=400 aperto buio ultimo=2 N=3": the figures that differ from a table
 // where seat 2 has 5000, the pot 400, M 1000, W 5000, all four seats in the hand, the
@@ -123,6 +126,8 @@ class TestDecisioni : public QObject {
         Riga("apre, meta' intera", 1, Scala, "piatto=2000 M=1001", "0.1", 4, 500);
         Riga("apre, mai oltre il piatto", 1, Donne, "piatto=40 M=250", "0.9 0.9", 4, 40);
         Riga("apre, calibrata sui soldi", 1, Scala, "piatto=2000 soldi=600", "0.1", 4, 333);
+        Riga("apre, scala minima, forte", 1, ScalaMinima, "piatto=1000", "0.1", 4, 500);
+        Riga("apre, tre sette, secondo caso", 1, TreSette, "piatto=1000", "0.1 0.1", 4, 250);
         Riga("passa sotto il minimo", 1, Fanti, "minima=240", "", 5, 0, "passato=1");
         Riga("passa senza soldi", 1, TreAssi, "soldi=0", "", 5, 0, "passato=1");
 
@@ -137,6 +142,10 @@ class TestDecisioni : public QObject {
              "aperto buio ultimo=2 soldi=1000 corrente=400", "0.1", 6);
         Riga("ultimo buio, doppia bassa", 1, DoppiaBassa,
              "aperto buio ultimo=2 soldi=2000 corrente=400", "0.1", 6);
+        Riga("ultimo buio, testa a testa", 1, DoppiaAlta,
+             "aperto buio ultimo=2 soldi=2000 corrente=400 N=2", "0.1", 7, 500);
+        Riga("ultimo buio, M dispari: meta' intera pari alla corrente", 1, DoppiaAlta,
+             "aperto buio ultimo=2 soldi=2000 corrente=499 M=999", "0.1", 6);
         Riga("dopo il buio, coppia accetta", 1, Dieci,
              "aperto buio ultimo=3 soldi=900 corrente=400", "", 8);
         Riga("dopo il buio, coppia con soldi pari al doppio", 1, Dieci,
@@ -152,10 +161,16 @@ class TestDecisioni : public QObject {
 
         // Opened with "Apro".
         Riga("rilancia a M", 1, TreFanti, "aperto soldi=2001 corrente=200", "0.1", 7, 1000);
+        Riga("rilancia a M, testa a testa", 1, TreFanti, "aperto soldi=2001 corrente=200 N=2",
+             "0.1", 7, 1000);
         Riga("soldi pari a 2M: rilancia a meta'", 1, TreFanti, "aperto soldi=2000 corrente=200",
              "0.1 0.7", 7, 500);
         Riga("doppia alta rilancia a meta'", 1, DoppiaAlta, "aperto corrente=200", "0.0 0.79", 7,
              500);
+        Riga("doppia alta a meta', testa a testa", 1, DoppiaAlta, "aperto corrente=200 N=2",
+             "0.0 0.79", 7, 500);
+        Riga("doppia alta, M dispari: meta' intera pari alla corrente", 1, DoppiaAlta,
+             "aperto corrente=499 M=999", "0.0 0.0 0.0", 8);
         // ProbRilancio 0.6 + 0.2 lies just above the float 0.8.
         Riga("doppia alta, caso pari a 0.8", 1, DoppiaAlta, "aperto corrente=200", "0.0 0.8", 7,
              500);
@@ -166,6 +181,8 @@ class TestDecisioni : public QObject {
         Riga("bluff", 1, Niente, "aperto soldi=2001 corrente=200", "0.0 0.0 0.05", 7, 1000,
              "bluff=1");
         Riga("bluff, caso no", 1, Niente, "aperto soldi=2001 corrente=200", "0.0 0.0 0.1", 8);
+        Riga("bluff, testa a testa", 1, Niente, "aperto soldi=2001 corrente=200 N=2",
+             "0.0 0.0 0.05", 7, 1000, "bluff=1");
         Riga("ha passato: niente bluff", 1, Niente, "aperto soldi=2001 corrente=200 passato",
              "0.0 0.0 0.0", 8);
         Riga("progetto: niente bluff", 1, Progetto, "aperto soldi=2001 corrente=200", "0.0 0.0 0.0",
@@ -182,15 +199,21 @@ class TestDecisioni : public QObject {
         // Answering, nothing put in yet.
         Riga("risposta, scala rilancia a M", 2, Scala, "aperto soldi=2001 corrente=200", "0.1", 10,
              1000);
+        Riga("risposta, scala minima rilancia a M", 2, ScalaMinima,
+             "aperto soldi=2001 corrente=200", "0.1", 10, 1000);
         Riga("risposta, da meta' oltre la corrente", 2, Scala, "aperto corrente=520", "0.9", 10,
              530);
         Riga("risposta, doppia alta a meta'", 2, DoppiaAlta, "aperto corrente=200", "0.0", 10, 500);
+        Riga("risposta, doppia alta testa a testa", 2, DoppiaAlta, "aperto corrente=200 N=2", "0.0",
+             10, 500);
         Riga("risposta, oltre M torna a M", 2, DoppiaAlta, "aperto corrente=1003 M=1004", "0.0", 10,
              1004);
         Riga("risposta, soldi pari a 2M accetta", 2, DoppiaAlta, "aperto soldi=2000 corrente=200",
              "0.0", 9);
         Riga("risposta, bluff", 2, Niente, "aperto soldi=2001 corrente=200", "0.05", 10, 1000,
              "bluff=1");
+        Riga("risposta, bluff testa a testa", 2, Niente, "aperto soldi=2001 corrente=200 N=2",
+             "0.05", 10, 1000, "bluff=1");
         Riga("risposta, gia' in bluff con una coppia", 2, Donne,
              "aperto soldi=2001 corrente=200 bluff", "0.9", 10, 1000, "bluff=1");
         Riga("risposta, ha passato: niente bluff", 2, Niente,
@@ -200,6 +223,8 @@ class TestDecisioni : public QObject {
         Riga("risposta, soldi pari al doppio accetta", 2, Donne, "aperto soldi=400 corrente=200",
              "0.0", 9);
         Riga("risposta, rinuncia a meta' M", 2, Dieci, "aperto corrente=500", "0.9", 11);
+        Riga("risposta, M dispari: corrente sotto la meta' esatta", 2, Dieci,
+             "aperto corrente=499 M=999", "0.9", 9);
         Riga("risposta, progetto accetta", 2, Progetto, "aperto corrente=500", "0.9", 9);
 
         // Answering a raise.
@@ -207,6 +232,9 @@ class TestDecisioni : public QObject {
         Riga("rilanciato, doppia bassa a meta' M", 2, DoppiaBassa,
              "aperto puntata=200 corrente=500", "", 11);
         Riga("rilanciato, coppia accetta", 2, Donne, "aperto puntata=200 corrente=400", "", 9);
+        Riga("rilanciato, M dispari: corrente sotto la meta' esatta", 2, Dieci,
+             "aperto puntata=200 corrente=499 M=999", "", 9);
+        Riga("rilanciato, dieci a meta' M", 2, Dieci, "aperto puntata=200 corrente=500", "", 11);
         Riga("rilanciato, il bluffer chiama", 2, Niente, "aperto puntata=500 corrente=1000 bluff",
              "", 9, 0, "bluff=1");
         Riga("rilanciato, il bluffer senza soldi", 2, Niente,
@@ -218,6 +246,7 @@ class TestDecisioni : public QObject {
         // The draw.
         Riga("cambio, il bluffer e' servito", 3, Niente, "aperto bluff", "", 13, 0, "bluff=1");
         Riga("cambio, scala", 3, Scala, "aperto", "", 13);
+        Riga("cambio, scala minima", 3, ScalaMinima, "aperto", "", 13);
         Riga("cambio, full", 3, "Rc Rq Rf 7p 7c", "aperto", "", 13);
         Riga("cambio, colore", 3, "7c 9c Fc Dc Ac", "aperto", "", 13);
         Riga("cambio, scala reale", 3, "7c 8c 9c 10c Fc", "aperto", "", 13);
@@ -231,9 +260,11 @@ class TestDecisioni : public QObject {
              "bluff=1");
         Riga("parola sotto 200", 4, Dieci, "aperto", "0.9", 15);
         Riga("parola per carattere", 4, DoppiaAlta, "aperto", "0.4", 15);
+        Riga("tre sette non dicono parola", 4, TreSette, "aperto", "0.4 0.0", 14, 200);
         Riga("scommette un quinto", 4, DoppiaAlta, "aperto", "0.5 0.0", 14, 200);
         Riga("fanti scommettono un quinto", 4, Fanti, "aperto", "0.9 0.0", 14, 200);
         Riga("scala, forte: M", 4, Scala, "aperto", "0.0 0.6", 14, 1000);
+        Riga("scala minima, forte: M", 4, ScalaMinima, "aperto", "0.0 0.6", 14, 1000);
         Riga("scala, forte con 900", 4, Scala, "aperto soldi=900", "0.0 0.6", 14, 444);
         Riga("scala, non forte: meta'", 4, Scala, "aperto", "0.0 0.7", 14, 500);
         Riga("tre fanti: meta'", 4, TreFanti, "aperto", "0.0 0.0", 14, 500);
@@ -249,14 +280,30 @@ class TestDecisioni : public QObject {
         Riga("il bluffer con meno di M passa", 4, Niente, "aperto corrente=200 soldi=999 bluff",
              "0.0", 18, 0, "bluff=1");
         Riga("scala rilancia a M", 4, Scala, "aperto corrente=200 soldi=1000", "", 17, 1000);
+        Riga("scala minima rilancia a M", 4, ScalaMinima, "aperto corrente=200 soldi=1000", "", 17,
+             1000);
+        Riga("scala rilancia a M, testa a testa", 4, Scala, "aperto corrente=200 soldi=1000 N=2",
+             "", 17, 1000);
+        Riga("il bluffer rilancia a M, testa a testa", 4, Niente,
+             "aperto corrente=200 soldi=1000 bluff N=2", "", 17, 1000, "bluff=1");
         Riga("scala con la corrente a M accetta", 4, Scala, "aperto corrente=1000", "0.0", 16);
         Riga("tre fanti rilanciano a meta'", 4, TreFanti, "aperto corrente=200", "0.5", 17, 500);
+        Riga("tre fanti a meta', testa a testa", 4, TreFanti, "aperto corrente=200 N=2", "0.5", 17,
+             500);
+        Riga("tre fanti, meta' pari ai soldi", 4, TreFanti, "aperto corrente=200 soldi=500", "0.5",
+             17, 500);
+        Riga("tre fanti, M dispari: meta' intera pari ai soldi", 4, TreFanti,
+             "aperto corrente=200 soldi=499 M=999", "0.5", 17, 499);
         Riga("tre fanti, caso no, accettano", 4, TreFanti, "aperto corrente=200", "0.6", 16);
         Riga("tre fanti, meta' oltre i soldi", 4, TreFanti, "aperto corrente=200 soldi=499", "0.0",
              16);
         Riga("scommessa alta, doppia: passa", 4, DoppiaAlta, "aperto corrente=600 piatto=1000",
              "0.0", 18);
         Riga("piatto grande: accetta", 4, DoppiaAlta, "aperto corrente=600 piatto=5000", "0.0", 16);
+        Riga("tre sette oltre la meta': accettano", 4, TreSette, "aperto corrente=600 piatto=1000",
+             "0.0", 16);
+        Riga("soldi pari alla scommessa: accetta", 4, DoppiaAlta, "aperto corrente=500 soldi=500",
+             "0.0", 16);
         Riga("scommessa pari a meta': accetta", 4, DoppiaAlta, "aperto corrente=500", "0.0", 16);
         Riga("sotto 200 passa", 4, Dieci, "aperto corrente=200", "0.0", 18);
         Riga("pochi soldi, tre fanti accettano", 4, TreFanti, "aperto corrente=600 soldi=500",

@@ -10,6 +10,7 @@
 #include "game/Azioni.h"
 #include "game/Partita.h"
 #include "game/Piatto.h"
+#include "game/Selezione.h"
 #include "players/Avversari.h"
 
 #include <QLocale>
@@ -46,6 +47,11 @@ class PartitaDiProva {
     QList<int32_t> Preferenze{1, 5, 6, 11, 13, 15, 18, 9, 16, 8};
 
     std::vector<int32_t> PiattoAllInizio, MinimaAllInizio;
+    // Every turn given after the ante: the hand, its phase, the seat.
+    struct TurnoDato {
+        int Mano, Fase, Posto;
+    };
+    std::vector<TurnoDato> Turni;
 
     PartitaDiProva(int32_t prelievo, int32_t massimo, int primoMazziere) {
         QVERIFY(cartella.isValid());
@@ -151,6 +157,27 @@ class PartitaDiProva {
         }
         return QStringLiteral("(mano %1 mai giocata)").arg(n);
     }
+    // The seats that had a turn in that phase of hand n, in order.
+    QList<int> Ordine(int n, int fase) const {
+        QList<int> posti;
+        for (const TurnoDato& d : Turni) {
+            if (d.Mano == n && d.Fase == fase)
+                posti << d.Posto;
+        }
+        return posti;
+    }
+    // The texts of the panel of these modes over the whole match, in order.
+    QStringList Messaggi(QList<int> modi) const {
+        QStringList testi;
+        for (const QString& riga : vista.Registro) {
+            for (int modo : modi) {
+                const QString inizio = QStringLiteral("Messaggio %1 ").arg(modo);
+                if (riga.startsWith(inizio))
+                    testi << riga.mid(inizio.size());
+            }
+        }
+        return testi;
+    }
     QStringList MessaggiMano(int n, int modo) const {
         QStringList testi;
         const QString inizio = QStringLiteral("Messaggio %1 ").arg(modo);
@@ -188,8 +215,13 @@ class PartitaDiProva {
         const bool nuovo = (t.ToolVisibile && !barraPrima) || (t.FumettoPosto && !fumettoPrima);
         barraPrima = t.ToolVisibile;
         fumettoPrima = t.FumettoPosto;
-        if (nuovo)
-            vista.Registro << QStringLiteral("Turno %1").arg(t.ToolVisibile ? 1 : t.FumettoPosto);
+        if (nuovo) {
+            const int posto = t.ToolVisibile ? 1 : t.FumettoPosto;
+            vista.Registro << QStringLiteral("Turno %1").arg(posto);
+            // The dealer asking the ante speaks too, but that is no turn.
+            if (!(t.FumettoPosto && t.ToolBotText.startsWith(QLatin1String("La mia puntata"))))
+                Turni.push_back({Mano, t.Fase, posto});
+        }
         if (AiComandi)
             AiComandi();
     }
@@ -341,6 +373,10 @@ class TestPartita : public QObject {
 
         QCOMPARE(p.Mano, 2);
         QVERIFY(!cartaScoperta);
+        // After the blind the seat that stopped the counter-blinds speaks first, and the
+        // final round starts from it too (it is Apertore), not from the first seat.
+        QCOMPARE(p.Ordine(1, FaseApertura), (QList<int>{3, 4, 1, 2}));
+        QCOMPARE(p.Ordine(1, FaseScommesse), (QList<int>{3, 4, 2}));
         const QStringList mano1 = p.RegistroMano(1);
         // Each of the three says "Parola" and nobody bets.
         QSet<QString> parola;
@@ -479,6 +515,233 @@ class TestPartita : public QObject {
         // with this hand's two antes of 5.
         QCOMPARE(p.PiattoAllInizio[2], 40 + 80 + 80 + 10);
         QCOMPARE(p.t.Piatto, 40 + 80 + 80 + 10 + 10);
+    }
+
+    // Four hands in a row nobody opens: the minimum stops at a pair of aces.
+    void minimoFermoAllAsso() {
+        PartitaDiProva p(1500, 100, 1); // dealers 2, 3, 4, the human, 2
+        for (int mano = 1; mano <= 5; ++mano)
+            p.Carte(mano, NessunaCoppia);
+        p.Importi = {"5"};
+        p.AllInizioDellaMano = [&p](int mano) {
+            if (mano == 5)
+                RichiestaAbbandono(p.t);
+        };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 5);
+        QCOMPARE(p.MinimaAllInizio, (std::vector<int32_t>{200, 240, 280, 320, 320}));
+        QCOMPARE(p.AvvisoDiApertura(5), Assi);
+        QCOMPARE(p.TurniDiBuio(5), 0);
+        QCOMPARE(p.PiattoAllInizio, (std::vector<int32_t>{0, 20, 40, 60, 80}));
+    }
+
+    // A raise in the answers sends the seats that had already called round again: the draw
+    // starts with every bet matched. The human then changes four cards, the fourth in the
+    // pass after everybody's draw, and sees the new hand face up before the final bet.
+    void risposteFinoAllaPari() {
+        PartitaDiProva p(1500, 100, 2); // Nives deals; Ruggero speaks first, the human second
+        p.Carte(1, {"", "8p 9c Fq Df Af", "Ac Aq 7f 9p Fc", "7q 8c 10f Dp Rc", "7c 8q 9f 10p Rf"},
+                "7p 8f 10c Dq Rq");
+        p.Importi = {"60", "10"}; // the human's raise, then its bet after the draw
+        QString manoAllaScommessa;
+        bool tuttaScoperta = false;
+        p.Umano = [&](Tavolo& t) -> int32_t {
+            switch (t.Fase) {
+            case FaseBuio:
+                return 1;
+            case FaseApertura:
+                return 5;
+            case FaseAccettazione:
+                return 10;
+            case FaseCambio:
+                for (int k = 1; k <= 4; ++k) {
+                    t.CartaPresa = t.Mani[1][k];
+                    SelezionaCarta(t);
+                }
+                return 12;
+            default:
+                manoAllaScommessa = TestoMano(t, 1);
+                tuttaScoperta = true;
+                for (int k = 1; k <= 5; ++k)
+                    tuttaScoperta = tuttaScoperta && t.Carte[t.Mani[1][k]].Stato == StatoFaccia;
+                return 14;
+            }
+        };
+        std::vector<int> debitoAlCambio;
+        p.AiComandi = [&] {
+            if (p.t.Fase != FaseCambio || !debitoAlCambio.empty())
+                return;
+            for (int s = 1; s <= 4; ++s)
+                if (p.t.Posti[s].InGioco)
+                    debitoAlCambio.push_back(p.t.PuntataCorrente - p.t.Posti[s].Puntata);
+        };
+        p.AllInizioDellaMano = [&p](int) { RichiestaAbbandono(p.t); };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 1);
+        // Ruggero calls 20, the human raises to 60, Tarcisio and Nives fold, and Ruggero,
+        // holding a straight draw, answers the raise in a second pass.
+        QCOMPARE(p.Ordine(1, FaseAccettazione), (QList<int>{4, 1, 2, 3, 4}));
+        QCOMPARE(debitoAlCambio, (std::vector<int>{0, 0}));
+        QCOMPARE(manoAllaScommessa, QStringLiteral("8f 10c Dq Rq Af"));
+        QVERIFY(tuttaScoperta);
+        // Antes of 5, the opening of 20 called by Nives, 60 each, the bet of 10 that Ruggero
+        // folds to.
+        QCOMPARE(p.MessaggiMano(1, MessaggioAvviso),
+                 QStringList{QStringLiteral("Anna ha vinto un piatto di 190 €.")});
+        QCOMPARE(p.t.Posti[1].Soldi, 1500 - 5 - 60 - 10 + 190);
+        QCOMPARE(p.t.Posti[4].Soldi, 1500 - 5 - 60);
+    }
+
+    // A blind nobody answers: the seat that posted it is left alone in the hand and gets
+    // no turn to confirm it; it takes the pot.
+    void buioSenzaRisposta() {
+        PartitaDiProva p(1500, 100, 4); // the human deals; Tarcisio speaks first
+        p.Importi = {"10"};
+        p.AiComandi = [&p] {
+            p.Caso = p.t.Fase == FaseBuio && p.t.FumettoPosto == 2 ? 0.0f : 0.999f;
+        };
+        p.Carte(1, NessunaCoppia);
+        p.AllInizioDellaMano = [&p](int) { RichiestaAbbandono(p.t); };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 1);
+        QCOMPARE(p.Ordine(1, FaseApertura), (QList<int>{3, 4, 1}));
+        // Antes of 10 and the blind of twice the pot.
+        QCOMPARE(p.MessaggiMano(1, MessaggioAvviso),
+                 QStringList{QStringLiteral("Tarcisio ha vinto un piatto di 120 €.")});
+        QCOMPARE(p.t.Posti[2].Soldi, 1500 - 10 - 80 + 120);
+    }
+
+    // A pot carried from a final round nobody bet in (Tarcisio, Nives and Ruggero check;
+    // the human folded), and how the carried hand ends: the pot awarded or compared closes
+    // the carry and brings the minimum back to a pair of jacks, so the next hand deals to
+    // the human again, with a blind round.
+    void dopoIlPiattoRiportato_data() {
+        QTest::addColumn<QList<int>>("soldi");  // seats 2..4 when the carried hand starts
+        QTest::addColumn<QStringList>("carte"); // seats 2..4 and the cards drawn
+        QTest::addColumn<bool>("apreForte");    // Nives opens with half the maximum
+        QTest::addColumn<QString>("avviso");    // how the carried hand ends
+        QTest::addColumn<QList<int>>("finali"); // seats 2..4 at the end of that hand
+
+        // Nives opens with a straight and both others fold.
+        QTest::newRow("uno solo dopo le risposte")
+            << QList<int>{}
+            << QStringList{"7c 9q Ff Rp 8p", "7q 8f 9c 10p Fc", "8c 10f Dp Rc Aq", ""} << true
+            << "Nives ha vinto un piatto di 345 €." << QList<int>{1405, 1700, 1405};
+        // Ruggero calls with a pair of kings and calls her bet of 50: the straight wins.
+        QTest::newRow("confronto dopo una scommessa")
+            << QList<int>{}
+            << QStringList{"7c 9q Ff Rp 8p", "7q 8f 9c 10p Fc", "Rc Rq Dp 7p Aq", "8c 10f Aq"}
+            << true << "Nives ha vinto un piatto di 495 €, con una scala media."
+            << QList<int>{1405, 1800, 1305};
+        // Nives and Ruggero cannot pay the ante: the pot goes to Tarcisio, the one who did.
+        QTest::newRow("uno solo paga l'invito")
+            << QList<int>{1410, 3, 3} << QStringList{"7c 9q Ff Rp 8p", "", "", ""} << false
+            << "Tarcisio ha vinto un piatto di 285 €." << QList<int>{1690, 0, 0};
+        // Nives opens with all she has left, Ruggero calls with all he has, Tarcisio keeps
+        // money but no pair: nobody can bet after the draw, and the hands are compared.
+        QTest::newRow("tutti dentro, uno con soldi")
+            << QList<int>{30, 9, 9}
+            << QStringList{"7c 9q Ff Rp 8p", "Dc Dq 8f 8c Ac", "Rc Rq Rf 7p 9c",
+                           "7q 9f 10p 8q 10c Fq Af"}
+            << false << "Ruggero ha vinto un piatto di 307 €, con un tris di re."
+            << QList<int>{21, 0, 307};
+        QTest::newRow("tutti dentro, nessuno con soldi")
+            << QList<int>{9, 9, 9}
+            << QStringList{"7c 9q Ff Rp 8p", "Dc Dq 8f 8c Ac", "Rc Rq Rf 7p 9c", "7q 9f 10p"}
+            << false << "Ruggero ha vinto un piatto di 303 €, con un tris di re."
+            << QList<int>{4, 0, 303};
+    }
+    void dopoIlPiattoRiportato() {
+        QFETCH(QList<int>, soldi);
+        QFETCH(QStringList, carte);
+        QFETCH(bool, apreForte);
+        QFETCH(QString, avviso);
+        QFETCH(QList<int>, finali);
+
+        PartitaDiProva p(1500, 100, 4);
+        p.Importi = {"10", "10"}; // the human's antes, when it deals
+        p.AiComandi = [&] {
+            const bool buio = p.Mano == 1 && p.t.Fase == FaseBuio && p.t.FumettoPosto == 2;
+            const bool apre = apreForte && p.Mano == 2 && p.t.Fase == FaseApertura && !p.t.Aperto &&
+                              p.t.FumettoPosto == 3;
+            p.Caso = buio || apre ? 0.0f : 0.999f;
+        };
+        p.Carte(1, {"", "10c Fq Df 7p 9p", "7c 7q 9f Fp Rc", "8c 8q 10f Dp Ac", "9c 9q Ff Rp 7f"},
+                "8f 10q Dc Rq Fc 10p Aq Dq 8p");
+        p.Carte(2, {"", "", carte[0], carte[1], carte[2]}, carte[3]);
+        p.Carte(3, NessunaCoppia);
+        std::array<int32_t, 5> allaFine{};
+        p.AllInizioDellaMano = [&](int mano) {
+            if (mano == 2) {
+                for (int s = 2; s <= 4 && !soldi.isEmpty(); ++s)
+                    AggiornaSoldi(p.t, s, soldi[s - 2]);
+            } else if (mano == 3) {
+                for (int s = 2; s <= 4; ++s)
+                    allaFine[s] = p.t.Posti[s].Soldi;
+                RichiestaAbbandono(p.t);
+            }
+        };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 3);
+        QCOMPARE(p.MinimaAllInizio, (std::vector<int32_t>{200, 320, 200}));
+        QCOMPARE(p.MessaggiMano(2, MessaggioAvviso), QStringList{avviso});
+        QCOMPARE(p.PiattoAllInizio[2], 0);
+        for (int s = 2; s <= 4; ++s)
+            QCOMPARE(allaFine[s], finali[s - 2]);
+        QVERIFY(!p.RegistroMano(2).contains("DisegnaMano 1"));
+        QVERIFY(p.RegistroMano(3).contains("DisegnaMano 1"));
+        QVERIFY(p.TurniDiBuio(3) > 0);
+    }
+
+    // The match ends because no other seat can play on: the pot on the table is the
+    // human's, announced before the report. When the human leaves, an unplayed pot is
+    // left where it is.
+    void piattoAllUmanoRimastoSolo_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QStringList>("fine"); // the last notices and the report
+        QTest::addColumn<int>("soldiUmano");
+        // The human asks an ante of 100 that the three, with 60 each, cannot pay.
+        QTest::newRow("invito che nessun altro paga")
+            << 0
+            << QStringList{"Anna ha vinto un piatto di 100 €.",
+                           "Con questa partita non hai vinto e non hai perso nulla!"}
+            << 5000;
+        // Nobody opens; the three paid the ante of 50 with their last money.
+        QTest::newRow("piatto di una mano non aperta")
+            << 1
+            << QStringList{"Anna ha vinto un piatto di 200 €.",
+                           "Con questa partita hai vinto 150 €.\nVuoi inviare il tuo punteggio "
+                           "alla classifica su WEB?"}
+            << 5150;
+        QTest::newRow("l'umano se ne va: il piatto resta")
+            << 2 << QStringList{"Con questa partita hai perso 50 €."} << 4950;
+    }
+    void piattoAllUmanoRimastoSolo() {
+        QFETCH(int, caso);
+        QFETCH(QStringList, fine);
+        QFETCH(int, soldiUmano);
+        PartitaDiProva p(5000, 1000, caso == 0 ? 4 : 1);
+        p.Importi = {"100"};
+        p.Carte(1, NessunaCoppia);
+        p.AllInizioDellaMano = [&](int mano) {
+            if (mano != 1)
+                return;
+            for (int s = 2; s <= 4; ++s)
+                AggiornaSoldi(p.t, s, caso == 0 ? 60 : 50);
+            if (caso == 2)
+                RichiestaAbbandono(p.t);
+        };
+        p.Gioca();
+
+        const QStringList messaggi =
+            p.Messaggi({MessaggioAvviso, MessaggioDomanda, MessaggioFisso});
+        QCOMPARE(messaggi.mid(messaggi.size() - fine.size()), fine);
+        QCOMPARE(p.t.Posti[1].Soldi, soldiUmano);
+        QCOMPARE(p.Mano, 1);
     }
 
     // The showdown from Apertore, hands with set scores.

@@ -37,9 +37,15 @@ inline QString ControllaCodifica(const QByteArray& dati) {
         if (c < u'0' || c > u'7')
             return QStringLiteral("the encoding holds a character other than 0..7");
     }
+    // Without "800" in the line, a NUL's "000" separates fields: the first field is the
+    // text up to its first NUL.
+    const qsizetype nul = testo.indexOf(QChar(u'\0'));
+    const QString primo = nul < 0 ? testo : testo.left(nul);
+    const QString cifrePrimo = CodificaOttale(primo);
     bool ok = false;
     const QString decodificato = EstraiCampo(cifre, 1, &ok);
-    if (!ok || decodificato.size() != caratteri || CodificaOttale(decodificato) != cifre)
+    if (!ok || decodificato.size() != QStringView(primo).toUcs4().size() ||
+        CodificaOttale(decodificato) != cifrePrimo)
         return QStringLiteral("an encoded text does not decode back");
     return {};
 }
