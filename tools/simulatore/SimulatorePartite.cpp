@@ -1,9 +1,9 @@
 #include "SimulatorePartite.h"
 
 #include "VistaScriptata.h"
+#include "bank/Conto.h"
 #include "core/Formato.h"
 #include "core/Globale.h"
-#include "bank/Conto.h"
 #include "game/Abbandono.h"
 #include "game/Azioni.h"
 #include "game/Partita.h"
@@ -115,6 +115,7 @@ class PartitaSimulata {
     Richiesta UltimaRichiesta = Richiesta::Nessuna;
     int Tentativi = 0; // answers given to the same request so far
     QString RispostaClassifica;
+    int16_t FaseVista = FaseBuio; // the phase the last turn of this hand was given in
 
     double Uniforme() { return std::uniform_real_distribution<double>(0.0, 1.0)(Caso); }
     int64_t Tra(int64_t a, int64_t b) { return std::uniform_int_distribution<int64_t>(a, b)(Caso); }
@@ -295,14 +296,52 @@ class PartitaSimulata {
             riportato = riportato || (t.NomeVisibile[s] && !t.Posti[s].InGioco);
         }
         Esito.PiattiRiportati += riportato ? 1 : 0;
+        FaseVista = FaseBuio;
         Verifica("inizio mano");
+    }
+
+    // Checked once a hand, when its draw or its final betting gives the first turn.
+    void NuovaFase() {
+        if (t.Fase == FaseCambio) {
+            // The answers go round until every bet is matched.
+            for (int s = 1; s <= 4; ++s) {
+                if (t.Posti[s].InGioco && t.Posti[s].Puntata != t.PuntataCorrente)
+                    Rompi(QStringLiteral("il posto %1 arriva al cambio con %2 € invece di %3")
+                              .arg(s)
+                              .arg(t.Posti[s].Puntata)
+                              .arg(t.PuntataCorrente));
+            }
+        } else if (t.Fase == FaseScommesse) {
+            // Every change is complete: five cards, the human's face up, none marked.
+            const int32_t attesoUmano = StatoFaccia;
+            for (int s = 1; s <= 4; ++s) {
+                if (!t.Posti[s].InGioco)
+                    continue;
+                for (int p = 1; p <= 5; ++p) {
+                    const int n = t.Mani[s][p];
+                    if (n == 0 || t.Carte[n].Stato != (s == 1 ? attesoUmano : StatoDorso))
+                        Rompi(QStringLiteral("dopo il cambio il posto %1 ha la carta %2 in "
+                                             "posizione %3 nello stato %4")
+                                  .arg(s)
+                                  .arg(n)
+                                  .arg(p)
+                                  .arg(n == 0 ? -1 : t.Carte[n].Stato));
+                }
+            }
+        }
     }
 
     void ComandiAggiornati() {
         if (t.FumettoPosto == 1 || t.FumettoPosto < 0 || t.FumettoPosto > 4)
             Rompi(QStringLiteral("fumetto al posto %1").arg(t.FumettoPosto));
-        if (t.ToolVisibile || t.FumettoPosto != 0)
+        if (t.ToolVisibile || t.FumettoPosto != 0) {
+            // CarteInGioco: a turn after the deal, not the dealer asking the ante.
+            if (t.CarteInGioco && t.Fase != FaseVista) {
+                FaseVista = t.Fase;
+                NuovaFase();
+            }
             return;
+        }
         // The bar and the bubble hidden: an action has just taken effect.
         UltimaRichiesta = Richiesta::Nessuna;
         if (++Azioni > AzioniMassime)
@@ -522,6 +561,10 @@ class PartitaSimulata {
         if (!t.AbbandonoRichiesto && conSoldi >= 2)
             Rompi(QStringLiteral("la partita finisce con %1 posti che hanno soldi").arg(conSoldi));
         Esito.FiniteSenzaSoldi += t.AbbandonoRichiesto ? 0 : 1;
+        // A match that ends with the human the one seat with money leaves it the pot; only a
+        // human who walked away, or who has nothing left, leaves one behind.
+        if (t.Piatto != 0 && !t.AbbandonoRichiesto && t.Posti[1].Soldi >= 1)
+            Rompi(QStringLiteral("la partita finisce con %1 € nel piatto").arg(t.Piatto));
 
         // The match end: only the result moves the balance, the file holds what was saved.
         const int64_t risultato = int64_t{t.Posti[1].Soldi} - Prelievo;
