@@ -152,6 +152,8 @@ class TestDecisioni : public QObject {
              "aperto buio ultimo=3 soldi=800 corrente=400", "", 5);
         Riga("dopo il buio, progetto accetta", 1, Progetto,
              "aperto buio ultimo=3 soldi=900 corrente=400", "", 8);
+        Riga("dopo il buio, progetto con soldi pari al doppio", 1, Progetto,
+             "aperto buio ultimo=3 soldi=800 corrente=400", "", 5);
         Riga("dopo il buio, niente passa", 1, Niente, "aperto buio ultimo=3 soldi=900 corrente=400",
              "", 5);
         Riga("dopo il buio, tre fanti accettano comunque", 1, TreFanti,
@@ -165,6 +167,10 @@ class TestDecisioni : public QObject {
              "0.1", 7, 1000);
         Riga("soldi pari a 2M: rilancia a meta'", 1, TreFanti, "aperto soldi=2000 corrente=200",
              "0.1 0.7", 7, 500);
+        Riga("tre fanti, corrente pari a M", 1, TreFanti, "aperto soldi=2001 corrente=1000",
+             "0.1 0.0 0.0", 8);
+        Riga("doppia alta, soldi pari a M: accetta", 1, DoppiaAlta,
+             "aperto soldi=1000 corrente=200", "0.0 0.0 0.0", 8);
         Riga("doppia alta rilancia a meta'", 1, DoppiaAlta, "aperto corrente=200", "0.0 0.79", 7,
              500);
         Riga("doppia alta a meta', testa a testa", 1, DoppiaAlta, "aperto corrente=200 N=2",
@@ -181,6 +187,8 @@ class TestDecisioni : public QObject {
         Riga("bluff", 1, Niente, "aperto soldi=2001 corrente=200", "0.0 0.0 0.05", 7, 1000,
              "bluff=1");
         Riga("bluff, caso no", 1, Niente, "aperto soldi=2001 corrente=200", "0.0 0.0 0.1", 8);
+        Riga("bluff, corrente pari a M", 1, Niente, "aperto soldi=2001 corrente=1000",
+             "0.0 0.0 0.05", 5);
         Riga("bluff, testa a testa", 1, Niente, "aperto soldi=2001 corrente=200 N=2",
              "0.0 0.0 0.05", 7, 1000, "bluff=1");
         Riga("ha passato: niente bluff", 1, Niente, "aperto soldi=2001 corrente=200 passato",
@@ -210,6 +218,14 @@ class TestDecisioni : public QObject {
              1004);
         Riga("risposta, soldi pari a 2M accetta", 2, DoppiaAlta, "aperto soldi=2000 corrente=200",
              "0.0", 9);
+        Riga("risposta, corrente pari a M: accetta", 2, DoppiaAlta,
+             "aperto soldi=2001 corrente=1000", "0.9", 9);
+        Riga("risposta, soldi pari a 2M: niente bluff", 2, Niente, "aperto soldi=2000 corrente=200",
+             "0.05", 9);
+        Riga("risposta, in bluff con la corrente a M", 2, Donne,
+             "aperto soldi=2001 corrente=1000 bluff", "0.9", 9, 0, "bluff=1");
+        Riga("risposta, tre fanti con pochi soldi accettano", 2, TreFanti,
+             "aperto soldi=399 corrente=200", "0.9", 9);
         Riga("risposta, bluff", 2, Niente, "aperto soldi=2001 corrente=200", "0.05", 10, 1000,
              "bluff=1");
         Riga("risposta, bluff testa a testa", 2, Niente, "aperto soldi=2001 corrente=200 N=2",
@@ -251,6 +267,7 @@ class TestDecisioni : public QObject {
         Riga("cambio, colore", 3, "7c 9c Fc Dc Ac", "aperto", "", 13);
         Riga("cambio, scala reale", 3, "7c 8c 9c 10c Fc", "aperto", "", 13);
         Riga("cambio, poker cambia", 3, "Ac Aq Af Ap 7c", "aperto", "", 12);
+        Riga("cambio, poker di sette cambia", 3, "7c 7q 7f 7p 8c", "aperto", "", 12);
         Riga("cambio, tris cambia", 3, TreAssi, "aperto", "", 12);
         Riga("cambio, niente cambia", 3, Niente, "aperto", "", 12);
 
@@ -279,6 +296,8 @@ class TestDecisioni : public QObject {
              1000, "bluff=1");
         Riga("il bluffer con meno di M passa", 4, Niente, "aperto corrente=200 soldi=999 bluff",
              "0.0", 18, 0, "bluff=1");
+        Riga("il bluffer, scommessa gia' a M: passa", 4, Niente,
+             "aperto corrente=1000 soldi=1000 bluff", "0.0", 18, 0, "bluff=1");
         Riga("scala rilancia a M", 4, Scala, "aperto corrente=200 soldi=1000", "", 17, 1000);
         Riga("scala minima rilancia a M", 4, ScalaMinima, "aperto corrente=200 soldi=1000", "", 17,
              1000);
@@ -295,6 +314,8 @@ class TestDecisioni : public QObject {
         Riga("tre fanti, M dispari: meta' intera pari ai soldi", 4, TreFanti,
              "aperto corrente=200 soldi=499 M=999", "0.5", 17, 499);
         Riga("tre fanti, caso no, accettano", 4, TreFanti, "aperto corrente=200", "0.6", 16);
+        Riga("tre fanti, scommessa a meta' M: accettano", 4, TreFanti, "aperto corrente=500", "0.5",
+             16);
         Riga("tre fanti, meta' oltre i soldi", 4, TreFanti, "aperto corrente=200 soldi=499", "0.0",
              16);
         Riga("scommessa alta, doppia: passa", 4, DoppiaAlta, "aperto corrente=600 piatto=1000",

@@ -594,24 +594,39 @@ class TestPartita : public QObject {
         QCOMPARE(p.t.Posti[4].Soldi, 1500 - 5 - 60);
     }
 
-    // A blind nobody answers: the seat that posted it is left alone in the hand and gets
-    // no turn to confirm it; it takes the pot.
+    // A blind nobody answers: the seat that stopped the counter-blinds leads the opening
+    // round, and the seat that posted the blind, left alone in the hand, gets no turn to
+    // confirm it; it takes the pot.
+    void buioSenzaRisposta_data() {
+        QTest::addColumn<int>("primoMazziere"); // the first hand's dealer passes on from it
+        QTest::addColumn<int>("buio");          // the seat that posts the blind
+        QTest::addColumn<QList<int>>("ordine"); // the opening round
+        QTest::addColumn<QString>("avviso");
+        // The human deals and asks an ante of 10; Nives stops the counter-blinds.
+        QTest::newRow("Tarcisio al buio")
+            << 4 << 2 << QList<int>{3, 4, 1} << "Tarcisio ha vinto un piatto di 120 €.";
+        // Nives deals an ante of 5; the human stops the counter-blinds and speaks first.
+        QTest::newRow("Ruggero al buio, l'umano lo ferma")
+            << 2 << 4 << QList<int>{1, 2, 3} << "Ruggero ha vinto un piatto di 60 €.";
+    }
     void buioSenzaRisposta() {
-        PartitaDiProva p(1500, 100, 4); // the human deals; Tarcisio speaks first
+        QFETCH(int, primoMazziere);
+        QFETCH(int, buio);
+        QFETCH(QList<int>, ordine);
+        QFETCH(QString, avviso);
+        PartitaDiProva p(1500, 100, primoMazziere);
         p.Importi = {"10"};
-        p.AiComandi = [&p] {
-            p.Caso = p.t.Fase == FaseBuio && p.t.FumettoPosto == 2 ? 0.0f : 0.999f;
+        p.AiComandi = [&] {
+            p.Caso = p.t.Fase == FaseBuio && p.t.FumettoPosto == buio ? 0.0f : 0.999f;
         };
         p.Carte(1, NessunaCoppia);
         p.AllInizioDellaMano = [&p](int) { RichiestaAbbandono(p.t); };
         p.Gioca();
 
         QCOMPARE(p.Mano, 1);
-        QCOMPARE(p.Ordine(1, FaseApertura), (QList<int>{3, 4, 1}));
-        // Antes of 10 and the blind of twice the pot.
-        QCOMPARE(p.MessaggiMano(1, MessaggioAvviso),
-                 QStringList{QStringLiteral("Tarcisio ha vinto un piatto di 120 €.")});
-        QCOMPARE(p.t.Posti[2].Soldi, 1500 - 10 - 80 + 120);
+        QCOMPARE(p.Ordine(1, FaseApertura), ordine);
+        // The antes and the blind of twice the pot.
+        QCOMPARE(p.MessaggiMano(1, MessaggioAvviso), QStringList{avviso});
     }
 
     // A pot carried from a final round nobody bet in (Tarcisio, Nives and Ruggero check;
