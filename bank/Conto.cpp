@@ -257,6 +257,8 @@ bool DecodificaConto(const QByteArray& contenuto) {
     return true;
 }
 
+namespace {
+
 // Opens the account for reading only if it is a regular file. A FIFO or a device named like
 // an account would block the game in open() or read(): nothing but a regular file is
 // opened, and the open itself cannot wait.
@@ -283,6 +285,8 @@ bool ApriFileRegolare(const QString& percorso, QFile& file) {
     return file.open(QIODevice::ReadOnly);
 #endif
 }
+
+} // namespace
 
 bool LeggiConto(const QString& nomeFile) {
     QFile file;

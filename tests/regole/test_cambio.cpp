@@ -51,6 +51,7 @@ class TestCambio : public QObject {
         QTest::newRow("buco nella fila") << "7c 8q 10f Fp Ac" << false << "7c 8q 10f Fp";
         QTest::newRow("quattro cuori e un fiori") << "7c 9c Fc Rc 8f" << true << "8f";
         QTest::newRow("quattro picche, il primo diverso") << "7c 9p Fp Rp Ap" << true << "7c";
+        QTest::newRow("quattro cuori, l'ultimo diverso") << "7c 9c 10c Dc Af" << true << "Af";
         QTest::newRow("tre e due di seme") << "7c 9c Fc Rp Ap" << false << "7c 9c Fc Rp";
         QTest::newRow("niente") << "7c 9q 10f Dp Ac" << false << "7c 9q 10f Dp";
     }

@@ -732,6 +732,13 @@ class TestPartita : public QObject {
                            "Con questa partita hai vinto 150 €.\nVuoi inviare il tuo punteggio "
                            "alla classifica su WEB?"}
             << 5150;
+        // The human takes the three's last money: no empty pot is announced.
+        QTest::newRow("l'umano vince tutto")
+            << 3
+            << QStringList{"Anna ha vinto un piatto di 250 €.",
+                           "Con questa partita hai vinto 150 €.\nVuoi inviare il tuo punteggio "
+                           "alla classifica su WEB?"}
+            << 5150;
         QTest::newRow("l'umano se ne va: il piatto resta")
             << 2 << QStringList{"Con questa partita hai perso 50 €."} << 4950;
     }
@@ -740,8 +747,16 @@ class TestPartita : public QObject {
         QFETCH(QStringList, fine);
         QFETCH(int, soldiUmano);
         PartitaDiProva p(5000, 1000, caso == 0 ? 4 : 1);
-        p.Importi = {"100"};
-        p.Carte(1, NessunaCoppia);
+        p.Importi = {caso == 3 ? "50" : "100"};
+        if (caso == 3) {
+            // A pair of aces to open with.
+            std::array<QString, 5> mani = NessunaCoppia;
+            mani[1] = QStringLiteral("Ap Af 7p 9f Dc");
+            p.Carte(1, mani);
+            p.Umano = [](Tavolo& t) -> int32_t { return t.Fase == FaseApertura ? 4 : 1; };
+        } else {
+            p.Carte(1, NessunaCoppia);
+        }
         p.AllInizioDellaMano = [&](int mano) {
             if (mano != 1)
                 return;
