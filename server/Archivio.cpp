@@ -56,6 +56,11 @@ const char* const SqlAggiungi =
 
 int ProssimaConnessione = 0;
 
+// Qt binds a null QString as SQL NULL; an empty text must stay an empty text.
+QString Testo(const QString& testo) {
+    return testo.isNull() ? QStringLiteral("") : testo;
+}
+
 } // namespace
 
 std::unique_ptr<Archivio> Archivio::Apri(const QString& spec, QString* errore) {
@@ -126,7 +131,14 @@ bool Archivio::Connetti() {
         Errore = QStringLiteral("cannot open the database: %1").arg(Db.lastError().text());
         return false;
     }
-    if (!PostgreSql) {
+    if (PostgreSql) {
+        // "already exists, skipping" notices would break the one-line-per-request log.
+        QSqlQuery avvisi(Db);
+        if (!avvisi.exec(QStringLiteral("SET client_min_messages TO WARNING"))) {
+            Errore = QStringLiteral("cannot set up PostgreSQL: %1").arg(avvisi.lastError().text());
+            return false;
+        }
+    } else {
         // Readers never wait for the writer, and a commit costs no flush of the whole file.
         QSqlQuery pragma(Db);
         if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
@@ -258,7 +270,7 @@ bool Archivio::AggiungiNotifica(const QString& gioco, const QString& versione, c
         return false;
     QSqlQuery& query = *QueryAggiungi;
     query.bindValue(0, gioco);
-    query.bindValue(1, versione);
+    query.bindValue(1, Testo(versione));
     query.bindValue(2, testo);
     query.bindValue(3, QDateTime::currentMSecsSinceEpoch());
     if (!Esegui(query))
