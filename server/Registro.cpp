@@ -1,11 +1,21 @@
 #include "Registro.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
 #include <cstdio>
 
 namespace {
 
 constexpr qsizetype MassimoPercorso = 120;
+constexpr qsizetype MassimoInAttesa = 32 * 1024;
+
+bool SvuotamentoPrevisto = false;
+
+QByteArray& RigheInAttesa() {
+    static QByteArray righe;
+    return righe;
+}
 
 QByteArray Pulito(QByteArrayView testo) {
     QByteArray pulito = testo.first(qMin(testo.size(), MassimoPercorso)).toByteArray();
@@ -58,8 +68,25 @@ QByteArray RigaRegistro(const VoceRegistro& voce, const QByteArray& ora) {
 }
 
 void ScriviRegistro(const VoceRegistro& voce) {
-    QByteArray riga = RigaRegistro(voce, OraCorrente());
-    riga += '\n';
-    // One write per line: lines of concurrent processes sharing the stream do not interleave.
-    std::fwrite(riga.constData(), 1, static_cast<size_t>(riga.size()), stderr);
+    // Lines gather while the event loop hands out the requests that arrived together and go
+    // out in one write on its next pass: a system call per request costs more than the
+    // request itself. Whole lines only, so processes sharing the stream never interleave.
+    RigheInAttesa() += RigaRegistro(voce, OraCorrente());
+    RigheInAttesa() += '\n';
+    if (RigheInAttesa().size() >= MassimoInAttesa) {
+        SvuotaRegistro();
+    } else if (!SvuotamentoPrevisto && QCoreApplication::instance()) {
+        SvuotamentoPrevisto = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { SvuotaRegistro(); });
+    }
+}
+
+void SvuotaRegistro() {
+    SvuotamentoPrevisto = false;
+    QByteArray& righe = RigheInAttesa();
+    if (righe.isEmpty())
+        return;
+    std::fwrite(righe.constData(), 1, static_cast<size_t>(righe.size()), stderr);
+    std::fflush(stderr);
+    righe.clear();
 }

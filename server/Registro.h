@@ -17,7 +17,10 @@ struct VoceRegistro {
     QString Nota;
 };
 
+// Queues the line; it reaches standard error on the event loop's next pass.
 void ScriviRegistro(const VoceRegistro& voce);
+// Writes out the lines still queued (on the way out of the program).
+void SvuotaRegistro();
 
 // The line as written, without its line feed; exposed for the tests.
 QByteArray RigaRegistro(const VoceRegistro& voce, const QByteArray& ora);

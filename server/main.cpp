@@ -4,6 +4,7 @@
 #include "GuardiaConnessioni.h"
 #include "Opzioni.h"
 #include "RecordNotifiche.h"
+#include "Registro.h"
 #include "ServerQuadrivo.h"
 #include "ValidazioneInvio.h"
 
@@ -95,5 +96,7 @@ int main(int argc, char* argv[]) {
     std::printf("listening on %s:%u\n", qPrintable(indirizzo), static_cast<unsigned>(porta));
     std::fflush(stdout);
     UscitaOrdinata(app);
-    return QCoreApplication::exec();
+    const int esito = QCoreApplication::exec();
+    SvuotaRegistro();
+    return esito;
 }
