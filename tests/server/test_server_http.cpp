@@ -192,6 +192,8 @@ QList<Scenario> Scenari() {
           Http(Notizie(""), 400),
           Http("/matches/GetNotifications.php?game_name=Quadrivo&version=4.3.1", 400),
           Http("/scores/BestScores3.php", 400),
+          Http(Lista(QString(64, u'g')), 200, vuota),
+          Http(Lista(QString(65, u'g')), 400),
           Http(Lista() + "&user_name=Anna&score=100", 400),
           Http("/scores/BestScores4.php?game_name=Quadrivo", 404),
           Http("/", 404),

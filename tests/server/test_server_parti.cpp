@@ -6,6 +6,7 @@
 #include "RecordNotifiche.h"
 #include "Registro.h"
 #include "ValidazioneInvio.h"
+#include "ValoreControllo.h"
 
 #include <QtTest>
 
@@ -25,6 +26,11 @@ class TestServerParti : public QObject {
                                         << "Mario Rossi!";
         QTest::newRow("utf-8") << QByteArray("n=Nicol%C3%B2") << ""
                                << "n" << QStringLiteral("Nicolò");
+        QTest::newRow("escape minuscoli") << QByteArray("n=%2f%3a%c3%b2") << ""
+                                          << "n" << QStringLiteral("/:ò");
+        QTest::newRow("chiave vuota") << QByteArray("=1") << ""
+                                      << ""
+                                      << "1";
         QTest::newRow("coppie vuote") << QByteArray("&&a=1&") << ""
                                       << "a"
                                       << "1";
@@ -82,6 +88,53 @@ class TestServerParti : public QObject {
         QVERIFY2(p.Valido(), qPrintable(p.Errore));
         QVERIFY(p.Contiene(chiave));
         QCOMPARE(p.Valore(chiave), valore);
+    }
+
+    // Beside the name and the score, the fields a submission carries as they are.
+    void campiInvio_data() {
+        QTest::addColumn<QString>("pacchetto");
+        QTest::addColumn<QString>("versione");
+        QTest::addColumn<int>("scarto"); // added to the right check value
+        QTest::addColumn<bool>("accettato");
+        const QString trentadue(32, u'P'), trentatre(33, u'P');
+        QTest::newRow("giusto") << "BASE"
+                                << "4.3.1" << 0 << true;
+        QTest::newRow("controllo più uno") << "BASE"
+                                           << "4.3.1" << 1 << false;
+        QTest::newRow("pacchetto di 32") << trentadue << "4.3.1" << 0 << true;
+        QTest::newRow("pacchetto di 33") << trentatre << "4.3.1" << 0 << false;
+        QTest::newRow("pacchetto vuoto") << ""
+                                         << "4.3.1" << 0 << false;
+        QTest::newRow("versione di 32") << "BASE" << trentadue << 0 << true;
+        QTest::newRow("versione di 33") << "BASE" << trentatre << 0 << false;
+        QTest::newRow("versione vuota") << "BASE"
+                                        << "" << 0 << false;
+        // The check value weighs the pack's first character.
+        QTest::newRow("altra iniziale") << "CASE"
+                                        << "4.3.1" << 0 << true;
+    }
+    void campiInvio() {
+        QFETCH(QString, pacchetto);
+        QFETCH(QString, versione);
+        QFETCH(int, scarto);
+        QFETCH(bool, accettato);
+        ParametriRichiesta p;
+        p.Valori = {{"game_name", "Quadrivo"},   {"user_name", "Anna"}, {"score", "1000"},
+                    {"mission_pack", pacchetto}, {"mission", "2"},      {"round", "3"},
+                    {"version", versione}};
+        const qint32 giusto = ValoreControllo::Calcola(
+            8, 4, static_cast<int32_t>(pacchetto.size()),
+            pacchetto.isEmpty() ? 0 : pacchetto.at(0).unicode(), 1000, 2, 3);
+        p.Valori.insert(QStringLiteral("check"), QString::number(giusto + scarto));
+        const EsitoInvio esito = ValidaInvio(p);
+        QCOMPARE(esito.Accettato.has_value(), accettato);
+        if (accettato) {
+            QCOMPARE(esito.Accettato->Punteggio, 1000);
+            QCOMPARE(esito.Accettato->Missione, 2);
+            QCOMPARE(esito.Accettato->Round, 3);
+            QCOMPARE(esito.Accettato->Pacchetto, pacchetto);
+            QCOMPARE(esito.Accettato->Versione, versione);
+        }
     }
 
     void numeri_data() {
