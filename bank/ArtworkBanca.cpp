@@ -17,41 +17,23 @@ QFont Carattere(qreal pixel, bool grassetto, bool graziato) {
     return f;
 }
 
-// A box blur run three times over the shape's alpha, close to a gaussian.
-QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita) {
-    const int w = dimensione.width();
-    const int h = dimensione.height();
-    std::vector<int> a(static_cast<size_t>(w) * h), t(a.size());
-    {
-        QImage maschera(dimensione, QImage::Format_Alpha8);
-        maschera.fill(0);
-        QPainter p(&maschera);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(forma, QColor(0, 0, 0, 255));
-        p.end();
-        for (int y = 0; y < h; ++y) {
-            const uchar* riga = maschera.constScanLine(y);
-            for (int x = 0; x < w; ++x)
-                a[static_cast<size_t>(y) * w + x] = riga[x];
-        }
-    }
-    const int r = std::max(1, raggio / 2);
-    auto passata = [&](std::vector<int>& da, std::vector<int>& verso, bool orizzontale) {
+namespace {
+
+// A box blur run three times over an alpha mask, close to a gaussian.
+void Sfoca(std::vector<int>& a, int w, int h, int r) {
+    std::vector<int> t(a.size());
+    auto passata = [&](const std::vector<int>& da, std::vector<int>& verso, bool orizzontale) {
         const int n = orizzontale ? w : h;
         const int m = orizzontale ? h : w;
+        const size_t passo = orizzontale ? 1 : static_cast<size_t>(w);
         for (int j = 0; j < m; ++j) {
-            auto at = [&](int i) -> int& {
-                const int x = orizzontale ? i : j;
-                const int y = orizzontale ? j : i;
-                return da[static_cast<size_t>(y) * w + x];
-            };
+            const size_t base = orizzontale ? static_cast<size_t>(j) * w : static_cast<size_t>(j);
+            auto at = [&](int i) { return da[base + static_cast<size_t>(i) * passo]; };
             int somma = 0;
             for (int i = -r; i <= r; ++i)
                 somma += at(std::clamp(i, 0, n - 1));
             for (int i = 0; i < n; ++i) {
-                const int x = orizzontale ? i : j;
-                const int y = orizzontale ? j : i;
-                verso[static_cast<size_t>(y) * w + x] = somma / (2 * r + 1);
+                verso[base + static_cast<size_t>(i) * passo] = somma / (2 * r + 1);
                 somma += at(std::min(i + r + 1, n - 1)) - at(std::max(i - r, 0));
             }
         }
@@ -60,13 +42,42 @@ QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacit
         passata(a, t, true);
         passata(t, a, false);
     }
-    QImage ombra(dimensione, QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+// Being soft all over, a shadow is blurred at a fraction of its size and stretched back,
+// which keeps the bank's start-up quick.
+QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita) {
+    const int scala = std::max(1, raggio / 4);
+    const int w = (dimensione.width() + scala - 1) / scala;
+    const int h = (dimensione.height() + scala - 1) / scala;
+    std::vector<int> a(static_cast<size_t>(w) * h);
+    {
+        QImage maschera(w, h, QImage::Format_Alpha8);
+        maschera.fill(0);
+        QPainter p(&maschera);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(1.0 / scala, 1.0 / scala);
+        p.fillPath(forma, QColor(0, 0, 0, 255));
+        p.end();
+        for (int y = 0; y < h; ++y) {
+            const uchar* riga = maschera.constScanLine(y);
+            for (int x = 0; x < w; ++x)
+                a[static_cast<size_t>(y) * w + x] = riga[x];
+        }
+    }
+    Sfoca(a, w, h, std::max(1, raggio / (2 * scala)));
+    QImage piccola(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(ombra.scanLine(y));
+        auto* riga = reinterpret_cast<QRgb*>(piccola.scanLine(y));
         for (int x = 0; x < w; ++x)
             riga[x] = qRgba(0, 0, 0, a[static_cast<size_t>(y) * w + x] * opacita / 255);
     }
-    return ombra;
+    if (scala == 1)
+        return piccola;
+    return piccola.scaled(w * scala, h * scala, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .copy(QRect(QPoint(0, 0), dimensione));
 }
 
 } // namespace DisegnoBanca
@@ -77,8 +88,6 @@ ArtworkBanca Dipingi() {
     using namespace DisegnoBanca;
     ArtworkBanca a;
     a.Sfondo = DisegnaBancone();
-    a.SfondoCodice = DisegnaPannelloCodice(a.Sfondo);
-    a.SfondoPrelievo = DisegnaPannelloPrelievo(a.Sfondo);
     for (int k = 0; k < 8; ++k) {
         a.pButtonOff[k] = DisegnaPulsante(k, 0);
         a.pButtonOn[k] = DisegnaPulsante(k, 1);
@@ -95,4 +104,14 @@ ArtworkBanca Dipingi() {
 const ArtworkBanca& DisegniBanca() {
     static const ArtworkBanca disegni = Dipingi();
     return disegni;
+}
+
+const QImage& SfondoCodice() {
+    static const QImage sfondo = DisegnoBanca::DisegnaPannelloCodice(DisegniBanca().Sfondo);
+    return sfondo;
+}
+
+const QImage& SfondoPrelievo() {
+    static const QImage sfondo = DisegnoBanca::DisegnaPannelloPrelievo(DisegniBanca().Sfondo);
+    return sfondo;
 }

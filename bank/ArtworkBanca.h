@@ -41,9 +41,7 @@ inline constexpr QPoint PosAnnulla{408, 290};
 } // namespace Banca
 
 struct ArtworkBanca {
-    QImage Sfondo;         // 800 x 600, the counter with the ledger card and the list's frame
-    QImage SfondoCodice;   // 800 x 410, the keypad panel
-    QImage SfondoPrelievo; // 800 x 410, the withdrawal panel
+    QImage Sfondo; // 800 x 600, the counter with the ledger card and the list's frame
     // 250 x 52 plaques: 0 Nuova partita, 1 Nuovo conto, 2 Elimina conto, 3 Classifica,
     // 4 Esci, 5 Annulla, 6 Conferma, 7 Salva conto.
     std::array<QImage, 8> pButtonOff;
@@ -56,3 +54,7 @@ struct ArtworkBanca {
 
 // Built on first use and kept for the life of the program. Needs a QGuiApplication (fonts).
 const ArtworkBanca& DisegniBanca();
+// The two panels' pictures (800 x 410), painted when a panel first opens: start-up does
+// without them.
+const QImage& SfondoCodice();
+const QImage& SfondoPrelievo();

@@ -114,7 +114,7 @@ void ContainerCodice::Invio_Click() {
 }
 
 void ContainerCodice::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, DisegniBanca().SfondoCodice);
+    QPainter(this).drawImage(0, 0, SfondoCodice());
 }
 
 void ContainerCodice::keyPressEvent(QKeyEvent* e) {

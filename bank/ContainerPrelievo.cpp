@@ -87,7 +87,7 @@ void ContainerPrelievo::LPuntataMax_Click(int indice) {
 }
 
 void ContainerPrelievo::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, DisegniBanca().SfondoPrelievo);
+    QPainter(this).drawImage(0, 0, SfondoPrelievo());
 }
 
 void ContainerPrelievo::mouseMoveEvent(QMouseEvent* e) {
