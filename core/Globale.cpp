@@ -31,7 +31,10 @@ QString ConSeparatoreFinale(const QString& cartella) {
 QString PercorsoProgramma() {
     QString cartella = CartellaForzata();
     if (cartella.isEmpty())
-        cartella = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        // Named here rather than taken from the application's names, so that the folder is
+        // the same whatever the program sets as organisation and application.
+        cartella = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                   QStringLiteral("/Quadrivo");
     QDir().mkpath(cartella);
     return ConSeparatoreFinale(cartella);
 }

@@ -33,6 +33,8 @@ inline QString CodiceSegreto;
 inline int16_t OreGioco = 0;
 inline int16_t MinutiGioco = 0;
 inline int16_t NonChiedereCodice = 0;
+// The last secret code confirmed on the bank's keypad; "" when none.
+inline QString CodiceInserito;
 
 // Values the bank window leaves for others.
 inline int32_t BancaLeft = 0; // twips
@@ -43,7 +45,8 @@ inline int32_t MinutiGiocati = 0;
 // Score to submit with the next opening of the leaderboard; 0 only shows it.
 inline int32_t PunteggioDaInviare = 0;
 
-// The game's data folder for this user, created when missing, always ending in "/".
+// The game's data folder for this user (~/.local/share/Quadrivo/ on Linux), created when
+// missing, always ending in "/".
 QString PercorsoProgramma();
 // Tests point the data folder elsewhere; an empty text goes back to the user's folder.
 void ImpostaPercorsoProgramma(const QString& cartella);

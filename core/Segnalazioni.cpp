@@ -1,5 +1,13 @@
 #include "core/Segnalazioni.h"
 
+bool Segnalazioni::Domanda(const QString&, const QString&) {
+    return false;
+}
+
+QString Segnalazioni::Richiesta(const QString&, const QString&, const QString&) {
+    return QString();
+}
+
 namespace {
 class Silenziose : public Segnalazioni {
   public:

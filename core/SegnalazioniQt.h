@@ -1,5 +1,5 @@
 #pragma once
-// The real beep and warning box, installed when the program starts.
+// The real beep, warning box, question and input box, installed when the program starts.
 
 #include "core/Segnalazioni.h"
 
@@ -8,4 +8,7 @@ class SegnalazioniQt : public Segnalazioni {
     void Beep() override;
     // A warning box titled "Quadrivo" over the active window.
     void Avviso(const QString& testo) override;
+    bool Domanda(const QString& testo, const QString& titolo) override;
+    QString Richiesta(const QString& domanda, const QString& titolo,
+                      const QString& proposta) override;
 };

@@ -1,0 +1,68 @@
+// The secret code in the bank window: the keypad's question, the check before a match or a
+// removal, and the removal of an account.
+
+#include "bank/ContainerCodice.h"
+#include "bank/Conto.h"
+#include "bank/ElencoConti.h"
+#include "bank/PulsanteBanca.h"
+#include "bank/frmBank.h"
+#include "core/Segnalazioni.h"
+
+#include <QFile>
+#include <QListWidget>
+
+void frmBank::ChiediCodice() {
+    DisabilitaComandi();
+    containerCodice->Apri();
+    AttendiChiusura(containerCodice);
+}
+
+bool frmBank::VerificaCodice() {
+    if (NonChiedereCodice == 1)
+        CodiceInserito = CodiceSegreto;
+    if (CodiceInserito != CodiceSegreto)
+        ChiediCodice();
+    if (CodiceInserito != CodiceSegreto) {
+        CodiceInserito.clear();
+        NonChiedereCodice = 0;
+        SegnalazioniCorrenti().Avviso(
+            QStringLiteral("E' stato introdotto un codice segreto non corretto."));
+        return false;
+    }
+    return true;
+}
+
+void frmBank::EliminaConto_Click() {
+    if (NuovoContoInCorso()) {
+        AbbandonaNuovoConto();
+        return;
+    }
+    Segnalazioni& s = SegnalazioniCorrenti();
+    if (SaldoConto >= SaldoMinimo) {
+        if (!s.Domanda(QStringLiteral("Su questo conto sono ancora presenti dei fondi sufficienti "
+                                      "per un'altra partita: si desidera ugualmente eliminarlo?"),
+                       QStringLiteral("Eliminazione Conto")))
+            return;
+        if (!VerificaCodice())
+            return;
+    }
+    QFile file(PercorsoProgramma() + NomeFileConto + EstensioneConto);
+    if (!file.remove()) {
+        s.Avviso(file.exists()
+                     ? QStringLiteral("Impossibile eliminare il file del Conto di Quadrivo: il "
+                                      "file o la cartella è protetto da scrittura o in uso.")
+                     : QStringLiteral("Impossibile eliminare il file del Conto di Quadrivo: il "
+                                      "file non esiste più."));
+        return;
+    }
+    {
+        const QSignalBlocker zitto(Conto);
+        delete Conto->takeItem(Conto->currentRow());
+    }
+    if (Conto->count() == 0) {
+        NessunConto();
+        SelezionaRiga(-1);
+        return;
+    }
+    SelezionaRiga(0);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The secret-code keypad that opens over the bank's counter: ten digit keys, "C" to take
+// back the last digit, "Ok" to confirm, a display of five cells that shows one "*" per digit
+// and never the digit, and the box that stops the question for the account.
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class TastoBanca;
+
+class ContainerCodice : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ContainerCodice(QWidget* genitore);
+
+    std::array<TastoBanca*, 10> Cifra{};
+    TastoBanca* CancellaCifra = nullptr;
+    TastoBanca* Invio = nullptr;
+    std::array<QLabel*, 5> Schermo{};
+    QCheckBox* DontAskForPassword = nullptr;
+
+    // The digits typed so far, 0 to 5.
+    QString CodiceDigitato;
+
+    // Empties the display, sets the box from NonChiedereCodice, shows the keypad with the
+    // focus on the key "1".
+    void Apri();
+
+    void Cifra_Click(int i);
+    void CancellaCifra_Click();
+    void Invio_Click();
+
+  signals:
+    // Five digits were confirmed: CodiceInserito and NonChiedereCodice hold them.
+    void Chiuso();
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    // Digits, Backspace and Enter on the keyboard work the keys.
+    void keyPressEvent(QKeyEvent* e) override;
+};

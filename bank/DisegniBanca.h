@@ -1,0 +1,53 @@
+#pragma once
+// Pieces shared by the files that paint the bank's artwork.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+#include <cstdint>
+
+namespace DisegnoBanca {
+
+// Liberation Sans (Arial's metrics), or its serif sister for engraved titles; in pixels.
+QFont Carattere(qreal pixel, bool grassetto, bool graziato = false);
+
+// The colours the bank shares with the table: dark walnut, brass, green leather, ink.
+inline const QColor Ottone(206, 166, 84);
+inline const QColor OttoneScuro(120, 88, 30);
+inline const QColor Inchiostro(28, 34, 62);
+inline const QColor Seppia(110, 78, 40);
+inline const QColor Carta(246, 238, 216);
+
+// A small deterministic generator for textures: the same pictures on every start, and the
+// game's own random numbers left alone.
+class Rumore {
+  public:
+    explicit Rumore(uint32_t seme) : Stato(seme ? seme : 1u) {}
+    // Uniform in [-1, 1).
+    float Prossimo() {
+        Stato ^= Stato << 13;
+        Stato ^= Stato >> 17;
+        Stato ^= Stato << 5;
+        return static_cast<float>(Stato >> 8) / 8388608.0f - 1.0f;
+    }
+
+  private:
+    uint32_t Stato;
+};
+
+// A soft shadow of a shape: black at the given opacity, blurred by about raggio pixels, in
+// an image of the given size.
+QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita);
+
+// The parts, each painted in its own file.
+QImage DisegnaBancone();
+QImage DisegnaPannelloCodice(const QImage& bancone);
+QImage DisegnaPannelloPrelievo(const QImage& bancone);
+// A command plaque: 0 normal, 1 lit, 2 disabled.
+QImage DisegnaPulsante(int indice, int stato);
+QImage DisegnaEvidenziaAbout();
+// The round "Informazioni" button, as the table has it.
+void DisegnaBottoneAbout(class QPainter& p, QPointF centro, bool evidenziato);
+
+} // namespace DisegnoBanca

@@ -1,0 +1,93 @@
+#include "bank/PulsanteBanca.h"
+
+#include "bank/DisegniBanca.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PulsanteBanca::PulsanteBanca(int tag, const QString& nome, QWidget* genitore)
+    : QAbstractButton(genitore), Tag(tag) {
+    setObjectName(nome);
+    setMouseTracking(true);
+    // The window answers Enter and Escape itself; the plaques never hold the focus.
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PulsanteBanca::ImpostaImmagine(const QImage& nuova) {
+    immagine = nuova;
+    if (isEnabled())
+        update();
+}
+
+void PulsanteBanca::ImpostaImmagineDisabilitata(const QImage& nuova) {
+    disabilitata = nuova;
+    if (!isEnabled())
+        update();
+}
+
+void PulsanteBanca::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QImage& figura = isEnabled() ? immagine : disabilitata;
+    // Pressed, the plaque sinks by a pixel.
+    p.drawImage(QPoint(0, isDown() ? 1 : 0), figura);
+}
+
+void PulsanteBanca::mouseMoveEvent(QMouseEvent* e) {
+    emit Sopra();
+    QAbstractButton::mouseMoveEvent(e);
+    // The base ignores a move without a press, which would pass it on to the window: the
+    // window takes a move over its background as the order to put the lit plaque out.
+    e->accept();
+}
+
+TastoBanca::TastoBanca(const QString& didascalia, QWidget* genitore) : QAbstractButton(genitore) {
+    setText(didascalia);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TastoBanca::enterEvent(QEnterEvent* e) {
+    sopra = true;
+    update();
+    QAbstractButton::enterEvent(e);
+}
+
+void TastoBanca::leaveEvent(QEvent* e) {
+    sopra = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+
+void TastoBanca::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -3);
+    const qreal giu = isDown() ? 2 : 0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 110));
+    p.drawRoundedRect(r.translated(0, 2), 8, 8);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    if (sopra || hasFocus()) {
+        g.setColorAt(0, QColor(255, 234, 160));
+        g.setColorAt(1, QColor(196, 150, 62));
+    } else {
+        g.setColorAt(0, QColor(238, 206, 126));
+        g.setColorAt(1, QColor(164, 120, 46));
+    }
+    p.setBrush(g);
+    p.setPen(QPen(QColor(80, 52, 14), 1.2));
+    p.drawRoundedRect(r.translated(0, giu), 8, 8);
+    p.setPen(QPen(QColor(255, 248, 220, 140), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5).translated(0, giu), 6, 6);
+    // A hidden mnemonic: "&Ok" shows as "Ok".
+    QString didascalia = text();
+    didascalia.remove(QLatin1Char('&'));
+    p.setFont(DisegnoBanca::Carattere(didascalia.size() > 1 ? 18 : 22, true));
+    p.setPen(QColor(255, 244, 206, 150));
+    p.drawText(r.translated(0, giu + 1), Qt::AlignCenter, didascalia);
+    p.setPen(QColor(60, 34, 8));
+    p.drawText(r.translated(0, giu), Qt::AlignCenter, didascalia);
+}

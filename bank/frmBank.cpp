@@ -1,0 +1,458 @@
+#include "bank/frmBank.h"
+
+#include "bank/ArtworkBanca.h"
+#include "bank/ContainerCodice.h"
+#include "bank/ContainerPrelievo.h"
+#include "bank/Conto.h"
+#include "bank/DisegniBanca.h"
+#include "bank/ElencoConti.h"
+#include "bank/PulsanteBanca.h"
+#include "bank/TempoGioco.h"
+#include "core/Formato.h"
+#include "core/Segnalazioni.h"
+#include "players/Avversari.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+const QString frmBank::RigaNuovoConto = QStringLiteral("<nuovo conto>");
+
+namespace {
+
+constexpr int TwipPerPixel = 15;
+
+QLabel* Etichetta(QWidget* genitore, const QRect& dove, const QFont& font, const QColor& colore,
+                  Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* e = new QLabel(genitore);
+    e->setGeometry(dove);
+    e->setFont(font);
+    e->setAlignment(allineamento);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::WindowText, colore);
+    e->setPalette(pal);
+    return e;
+}
+
+QLineEdit* Campo(QWidget* genitore, const QRect& dove, const QString& nome) {
+    auto* c = new QLineEdit(genitore);
+    c->setObjectName(nome);
+    c->setGeometry(dove);
+    c->setMaxLength(20);
+    c->setFrame(false);
+    c->setReadOnly(true);
+    c->setFont(DisegnoBanca::Carattere(16, true));
+    QPalette pal = c->palette();
+    pal.setColor(QPalette::Text, DisegnoBanca::Inchiostro);
+    pal.setColor(QPalette::Disabled, QPalette::Text, DisegnoBanca::Inchiostro);
+    pal.setColor(QPalette::Highlight, DisegnoBanca::Ottone);
+    c->setPalette(pal);
+    BloccaCampo(c, true);
+    return c;
+}
+
+// A label used as a button: it tells when the mouse is over it and when it is clicked.
+class EtichettaPulsante : public QLabel {
+  public:
+    EtichettaPulsante(QWidget* genitore, std::function<void()> sopra, std::function<void()> clic)
+        : QLabel(genitore), sopra(std::move(sopra)), clic(std::move(clic)) {
+        setMouseTracking(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+  protected:
+    void mouseMoveEvent(QMouseEvent*) override { sopra(); }
+    void mousePressEvent(QMouseEvent*) override { premuto = true; }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const bool fatto = premuto && rect().contains(e->position().toPoint());
+        premuto = false;
+        if (fatto)
+            clic();
+    }
+
+  private:
+    std::function<void()> sopra, clic;
+    bool premuto = false;
+};
+
+} // namespace
+
+void BloccaCampo(QLineEdit* campo, bool bloccato) {
+    campo->setReadOnly(bloccato);
+    // Locked, the name reads as ink on the card; open for typing, it gets a white field.
+    QPalette pal = campo->palette();
+    for (const auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(gruppo, QPalette::Base, bloccato ? QColor(0, 0, 0, 0) : QColor(255, 253, 245));
+    campo->setPalette(pal);
+}
+
+frmBank::frmBank(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The window centres itself the first time; afterwards it opens where it was left.
+    const bool primaVolta = !BancaCaricata;
+    SemeCasuale(static_cast<uint32_t>(Adesso().toMSecsSinceEpoch()));
+    AvvioPartita = false;
+
+    setWindowTitle(QStringLiteral("Quadrivo"));
+    setFixedSize(Banca::Dimensione);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    CreaControlli();
+    CaricaElenco();
+
+    for (int i = 0; i < 5; ++i)
+        Avversari[i] = ::Avversari()[i + 1];
+    containerPrelievo->RiempiPrelievi();
+    PrelievoConfermato = true;
+
+    PulsanteAcceso = nullptr;
+    const ArtworkBanca& d = DisegniBanca();
+    for (PulsanteBanca* b : {NuovaPartita, NuovoConto, EliminaConto, Classifica, Esci,
+                             containerPrelievo->Command3, containerPrelievo->Command1}) {
+        b->ImpostaImmagine(d.pButtonOff[b->Tag]);
+        b->ImpostaImmagineDisabilitata(d.Disabilitato[b->Tag]);
+    }
+    NuovoConto->ImpostaImmagineDisabilitata(d.pNuovoDisabled);
+
+    if (primaVolta) {
+        if (const QScreen* schermo = QGuiApplication::primaryScreen())
+            move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    } else {
+        move(BancaLeft / TwipPerPixel, BancaTop / TwipPerPixel);
+    }
+    BancaCaricata = true;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+frmBank::~frmBank() = default;
+
+void frmBank::CreaControlli() {
+    using namespace DisegnoBanca;
+    Cognome = Campo(this, Banca::RettCognome, QStringLiteral("Cognome"));
+    Nome = Campo(this, Banca::RettNome, QStringLiteral("Nome"));
+    Tempo = Etichetta(this, Banca::RettTempo, Carattere(15, true), Inchiostro);
+    Saldo = Etichetta(this, Banca::RettSaldo, Carattere(28, true, true), Inchiostro,
+                      Qt::AlignRight | Qt::AlignVCenter);
+    Creazione = Etichetta(this, Banca::RettCreazione, Carattere(15, true), Inchiostro);
+    Ultimo = Etichetta(this, Banca::RettUltimo, Carattere(15, true), Inchiostro);
+
+    Conto = new QListWidget(this);
+    Conto->setObjectName(QStringLiteral("Conto"));
+    Conto->setGeometry(Banca::RettConto);
+    Conto->setFrameShape(QFrame::NoFrame);
+    Conto->setFont(Carattere(17, true));
+    Conto->setUniformItemSizes(true);
+    Conto->setSpacing(1);
+    QPalette pal = Conto->palette();
+    pal.setColor(QPalette::Base, Carta);
+    pal.setColor(QPalette::Text, Inchiostro);
+    pal.setColor(QPalette::Highlight, QColor(150, 96, 34));
+    pal.setColor(QPalette::HighlightedText, QColor(255, 240, 200));
+    pal.setColor(QPalette::Disabled, QPalette::Base, QColor(214, 206, 186));
+    pal.setColor(QPalette::Disabled, QPalette::Highlight, QColor(150, 120, 80));
+    pal.setColor(QPalette::Disabled, QPalette::HighlightedText, QColor(240, 230, 210));
+    Conto->setPalette(pal);
+    connect(Conto, &QListWidget::currentRowChanged, this, [this] { Conto_Click(); });
+
+    auto pulsante = [this](int tag, const QString& nome, int riga) {
+        auto* b = new PulsanteBanca(tag, nome, this);
+        b->setGeometry(
+            QRect(QPoint(Banca::PulsantiX, Banca::PulsantiY[riga]), Banca::DimensionePulsante));
+        connect(b, &PulsanteBanca::Sopra, this, [this, b] { Illumina(b); });
+        return b;
+    };
+    NuovaPartita = pulsante(0, QStringLiteral("NuovaPartita"), 0);
+    NuovoConto = pulsante(1, QStringLiteral("NuovoConto"), 1);
+    EliminaConto = pulsante(2, QStringLiteral("EliminaConto"), 2);
+    Classifica = pulsante(3, QStringLiteral("Classifica"), 3);
+    Esci = pulsante(4, QStringLiteral("Esci"), 4);
+    NuovaPartita->setEnabled(false);
+    EliminaConto->setEnabled(false);
+    connect(NuovaPartita, &QAbstractButton::clicked, this, &frmBank::NuovaPartita_Click);
+    connect(NuovoConto, &QAbstractButton::clicked, this, &frmBank::NuovoConto_Click);
+    connect(EliminaConto, &QAbstractButton::clicked, this, &frmBank::EliminaConto_Click);
+    connect(Classifica, &QAbstractButton::clicked, this, &frmBank::Classifica_Click);
+    connect(Esci, &QAbstractButton::clicked, this, &frmBank::Esci_Click);
+
+    pictAbout = new QLabel(this);
+    pictAbout->setGeometry(Banca::RettAbout);
+    pictAbout->setPixmap(QPixmap::fromImage(DisegniBanca().pictAbout));
+    pictAbout->hide();
+    buttAbout = new EtichettaPulsante(
+        this, [this] { pictAbout->show(); }, [this] { emit InformazioniRichieste(); });
+    buttAbout->setObjectName(QStringLiteral("buttAbout"));
+    buttAbout->setGeometry(Banca::RettAbout);
+    buttAbout->setToolTip(QStringLiteral("Informazioni"));
+
+    containerCodice = new ContainerCodice(this);
+    connect(containerCodice, &ContainerCodice::Chiuso, this, &frmBank::AbilitaComandi);
+    containerPrelievo = new ContainerPrelievo(this);
+    ContainerPrelievo* cp = containerPrelievo;
+    for (PulsanteBanca* b : {cp->Command1, cp->Command3})
+        connect(b, &PulsanteBanca::Sopra, this, [this, b] { Illumina(b); });
+    connect(cp, &ContainerPrelievo::SopraSfondo, this, &frmBank::Spegni);
+    connect(cp->Command1, &QAbstractButton::clicked, this, &frmBank::ConfermaPrelievo);
+    connect(cp->Command3, &QAbstractButton::clicked, this, [this] {
+        PrelievoConfermato = false;
+        ConfermaPrelievo();
+    });
+}
+
+// ---- The list and the selected account ----
+
+QListWidgetItem* frmBank::AggiungiRiga(const QString& testo) {
+    int dove = 0;
+    while (dove < Conto->count() && !PrimaNellElenco(testo, Conto->item(dove)->text()))
+        ++dove;
+    auto* riga = new QListWidgetItem(testo);
+    Conto->insertItem(dove, riga);
+    return riga;
+}
+
+void frmBank::CaricaElenco() {
+    {
+        const QSignalBlocker zitto(Conto);
+        for (const QString& nome : ElencoConti(PercorsoProgramma()))
+            AggiungiRiga(nome);
+    }
+    if (Conto->count() == 0)
+        return;
+    // The account of the previous match in this run, or the first one.
+    int riga = 0;
+    for (int i = 0; i < Conto->count(); ++i)
+        if (Conto->item(i)->text() == NomeFileConto) {
+            riga = i;
+            break;
+        }
+    SelezionaRiga(riga);
+}
+
+void frmBank::SelezionaRiga(int riga) {
+    {
+        const QSignalBlocker zitto(Conto);
+        Conto->setCurrentRow(riga);
+        if (riga < 0)
+            Conto->clearSelection();
+    }
+    Conto_Click();
+}
+
+void frmBank::Conto_Click() {
+    const QListWidgetItem* riga = Conto->currentItem();
+    const QString testo = riga ? riga->text() : QString();
+    if (testo.isEmpty() || testo == RigaNuovoConto) {
+        MinutiGiocati = 0;
+        EliminaConto->setEnabled(false);
+        return;
+    }
+    if (!LeggiConto(testo)) {
+        // Removed since the list was read, or damaged: the bank goes on without it.
+        NessunConto();
+        {
+            const QSignalBlocker zitto(Conto);
+            Conto->setCurrentRow(-1);
+            Conto->clearSelection();
+        }
+        SegnalazioniCorrenti().Avviso(
+            QStringLiteral("Il conto \"%1\" non può essere letto: il file è danneggiato o non "
+                           "esiste più.")
+                .arg(testo));
+        return;
+    }
+    MostraDettagli();
+    MinutiGiocati = MinutiDiGioco(OreGioco, MinutiGioco);
+    Tempo->setText(TempoInParole(OreGioco, MinutiGioco));
+    CodiceInserito.clear();
+    NuovaPartita->setEnabled(true);
+    EliminaConto->setEnabled(true);
+}
+
+void frmBank::MostraDettagli() {
+    Cognome->setText(CognomeIntestatario);
+    Nome->setText(NomeIntestatario);
+    Cognome->setCursorPosition(0);
+    Nome->setCursorPosition(0);
+    Saldo->setText(FormatoImporto(SaldoConto));
+    Creazione->setText(DataCreazione);
+    Ultimo->setText(DataUltimaPartita);
+}
+
+void frmBank::SvuotaDettagli() {
+    for (QLineEdit* c : {Cognome, Nome})
+        c->clear();
+    for (QLabel* e : {Saldo, Creazione, Ultimo, Tempo})
+        e->clear();
+}
+
+void frmBank::NessunConto() {
+    NomeFileConto.clear();
+    MinutiGiocati = 0;
+    CodiceInserito.clear();
+    SvuotaDettagli();
+    NuovaPartita->setEnabled(false);
+    EliminaConto->setEnabled(false);
+}
+
+// ---- Commands ----
+
+void frmBank::DisabilitaComandi() {
+    for (QWidget* w : std::initializer_list<QWidget*>{Conto, NuovaPartita, Nome, Cognome,
+                                                      NuovoConto, EliminaConto, Classifica, Esci})
+        w->setEnabled(false);
+}
+
+void frmBank::AbilitaComandi() {
+    for (QWidget* w : std::initializer_list<QWidget*>{Conto, NuovaPartita, Nome, Cognome,
+                                                      NuovoConto, EliminaConto, Classifica, Esci})
+        w->setEnabled(true);
+}
+
+void frmBank::ImpostaRuolo(PulsanteBanca* pulsante, int tag) {
+    const ArtworkBanca& d = DisegniBanca();
+    pulsante->Tag = tag;
+    pulsante->ImpostaImmagine(PulsanteAcceso == pulsante ? d.pButtonOn[tag] : d.pButtonOff[tag]);
+    pulsante->ImpostaImmagineDisabilitata(d.Disabilitato[tag]);
+}
+
+void frmBank::Illumina(PulsanteBanca* pulsante) {
+    const ArtworkBanca& d = DisegniBanca();
+    if (PulsanteAcceso) {
+        if (PulsanteAcceso->Tag == pulsante->Tag)
+            return;
+        PulsanteAcceso->ImpostaImmagine(d.pButtonOff[PulsanteAcceso->Tag]);
+    }
+    pulsante->ImpostaImmagine(d.pButtonOn[pulsante->Tag]);
+    if (pulsante == NuovoConto)
+        pulsante->ImpostaImmagineDisabilitata(pulsante->Tag == 7 ? d.pSalvaDisabled
+                                                                 : d.pNuovoDisabled);
+    PulsanteAcceso = pulsante;
+}
+
+void frmBank::Spegni() {
+    if (!PulsanteAcceso)
+        return;
+    PulsanteAcceso->ImpostaImmagine(DisegniBanca().pButtonOff[PulsanteAcceso->Tag]);
+    PulsanteAcceso = nullptr;
+}
+
+void frmBank::Esci_Click() {
+    AvvioPartita = false;
+    done(QDialog::Rejected);
+}
+
+void frmBank::NuovoConto_Click() {
+    if (NuovoConto->Tag != 1)
+        SalvaNuovoConto();
+    else
+        IniziaNuovoConto();
+}
+
+void frmBank::Classifica_Click() {
+    PunteggioDaInviare = 0;
+    emit ClassificaRichiesta();
+}
+
+void frmBank::AttendiChiusura(QWidget* pannello) {
+    if (pannello->isHidden())
+        return;
+    QEventLoop attesa;
+    QPointer<QWidget> guardia(pannello);
+    struct Filtro : QObject {
+        QEventLoop& ciclo;
+        explicit Filtro(QEventLoop& c) : ciclo(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide)
+                ciclo.quit();
+            return false;
+        }
+    } filtro(attesa);
+    pannello->installEventFilter(&filtro);
+    connect(pannello, &QObject::destroyed, &attesa, &QEventLoop::quit);
+    attesa.exec();
+    if (guardia)
+        pannello->removeEventFilter(&filtro);
+}
+
+// ---- Window events ----
+
+bool frmBank::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate)
+        RegistraPosizione();
+    return QDialog::event(e);
+}
+
+void frmBank::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    RegistraPosizione();
+}
+
+void frmBank::RegistraPosizione() {
+    BancaLeft = x() * TwipPerPixel;
+    BancaTop = y() * TwipPerPixel;
+}
+
+void frmBank::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect().topLeft(), DisegniBanca().Sfondo, e->rect());
+}
+
+void frmBank::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (NuovaPartita->isEnabled())
+            NuovaPartita->click();
+        return;
+    case Qt::Key_Escape:
+        reject();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void frmBank::reject() {
+    if (Esci->isEnabled() && !containerCodice->isVisible() && !containerPrelievo->isVisible())
+        Esci->click();
+}
+
+void frmBank::closeEvent(QCloseEvent* e) {
+    // A panel's wait is under way: the close would leave it waiting on a closed window.
+    if (containerCodice->isVisible() || containerPrelievo->isVisible()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    done(AvvioPartita ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void frmBank::mousePressEvent(QMouseEvent* e) {
+    spostaFinestra = true;
+    ancora = e->position().toPoint();
+    setCursor(Qt::SizeAllCursor);
+}
+
+void frmBank::mouseMoveEvent(QMouseEvent* e) {
+    pictAbout->hide();
+    if (PulsanteAcceso) {
+        Spegni();
+        return;
+    }
+    if (spostaFinestra) {
+        move(pos() + e->position().toPoint() - ancora);
+        RegistraPosizione();
+    }
+}
+
+void frmBank::mouseReleaseEvent(QMouseEvent*) {
+    if (spostaFinestra) {
+        spostaFinestra = false;
+        unsetCursor();
+    }
+}
