@@ -1,8 +1,9 @@
 // The program's entry and its main loop.
 
+#include "app/FinestreWeb.h"
+#include "bank/Conto.h"
 #include "core/Globale.h"
 #include "core/SegnalazioniQt.h"
-#include "bank/Conto.h"
 #include "game/Partita.h"
 #include "players/Avversari.h"
 #include "table/frmMain.h"
@@ -91,6 +92,8 @@ int main(int argc, char* argv[]) {
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
     SemeCasuale(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+
+    AvviaFinestreWeb();
 
     // The main loop: a fresh table for every match.
     do {

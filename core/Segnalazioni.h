@@ -1,6 +1,6 @@
 #pragma once
-// The beep and the system's warning box go through this one seam, so tests can answer
-// them instead of opening a real modal box.
+// The beep and the system's warning and information boxes go through this one seam, so tests can
+// answer them instead of opening a real modal box.
 
 #include <QString>
 
@@ -10,6 +10,9 @@ class Segnalazioni {
     virtual void Beep() = 0;
     // A warning box under the application's title with a single Ok button.
     virtual void Avviso(const QString& testo) = 0;
+    // A box with the information icon, the given title and a single Ok button. Silent
+    // unless replaced, so a seam that only cares about warnings need not answer it.
+    virtual void Informazione(const QString& titolo, const QString& testo);
 };
 
 Segnalazioni& SegnalazioniCorrenti();

@@ -10,3 +10,7 @@ void SegnalazioniQt::Beep() {
 void SegnalazioniQt::Avviso(const QString& testo) {
     QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Quadrivo"), testo);
 }
+
+void SegnalazioniQt::Informazione(const QString& titolo, const QString& testo) {
+    QMessageBox::information(QApplication::activeWindow(), titolo, testo);
+}

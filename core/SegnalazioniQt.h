@@ -8,4 +8,5 @@ class SegnalazioniQt : public Segnalazioni {
     void Beep() override;
     // A warning box titled "Quadrivo" over the active window.
     void Avviso(const QString& testo) override;
+    void Informazione(const QString& titolo, const QString& testo) override;
 };

@@ -1,0 +1,10 @@
+#include "app/FinestreWeb.h"
+
+#include "leaderboard/Aperture.h"
+#include "table/FinestreEsterne.h"
+
+void AvviaFinestreWeb() {
+    FinestreDelTavolo().Classifica = [](QWidget* tavolo) { ApriClassifica(tavolo); };
+    FinestreDelTavolo().Informazioni = [](QWidget* tavolo) { ApriInformazioni(false, tavolo); };
+    ApriInformazioni(true);
+}
