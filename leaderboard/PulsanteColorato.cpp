@@ -21,4 +21,6 @@ void PulsanteColorato::ImpostaColore(const QColor& nuovo) {
 void PulsanteColorato::mouseMoveEvent(QMouseEvent* e) {
     emit Sopra();
     QPushButton::mouseMoveEvent(e);
+    // Kept here: passed on, the move would reach the window, which takes the hover away.
+    e->accept();
 }

@@ -24,4 +24,6 @@ void PulsanteFigura::paintEvent(QPaintEvent*) {
 void PulsanteFigura::mouseMoveEvent(QMouseEvent* e) {
     emit Sopra();
     QAbstractButton::mouseMoveEvent(e);
+    // Kept here: passed on, the move would reach the window, which takes the hover away.
+    e->accept();
 }

@@ -49,11 +49,9 @@ std::optional<QByteArray> RichiestaGet(const QUrl& url, int tempoMassimo) {
 
     PuntatoreOccupato puntatore;
     QNetworkAccessManager rete;
-    QNetworkRequest richiesta(url);
-    // The transfer time-out ends a silent server; the deadline below also ends one that
-    // trickles bytes, so the whole request never outlasts its time.
-    richiesta.setTransferTimeout(tempo);
-    QNetworkReply* risposta = rete.get(richiesta);
+    // One precise deadline for the whole request, silent server or trickling one. The
+    // reply's own transfer time-out is not used: its coarse timer may fire 5% early.
+    QNetworkReply* risposta = rete.get(QNetworkRequest(url));
     InCorso() = risposta;
 
     QEventLoop attesa;

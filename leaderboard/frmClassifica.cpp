@@ -77,8 +77,10 @@ void frmClassifica::Carica() {
     inAttesa = true;
     const std::optional<QByteArray> risposta = RichiestaGet(url, TempoMassimoClassifica);
     inAttesa = false;
-    if (chiusa)
-        return; // closed by the player while it waited: nothing more to say
+    if (chiusa) {
+        emit Caricata(); // closed by the player while it waited: nothing more to say
+        return;
+    }
 
     if (risposta) {
         const Classifica c = LeggiClassifica(QString::fromUtf8(*risposta));
@@ -99,6 +101,7 @@ void frmClassifica::Carica() {
                            "Riprovare."));
         reject();
     }
+    emit Caricata();
 }
 
 void frmClassifica::done(int risultato) {

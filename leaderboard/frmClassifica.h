@@ -28,6 +28,10 @@ class frmClassifica : public QDialog {
     bool ClassificaCaricata = false;
     bool PulsanteEvidenziato = false;
 
+  signals:
+    // The request has ended and the rows show what came back (the window may have closed).
+    void Caricata();
+
   public slots:
     void done(int risultato) override;
 
