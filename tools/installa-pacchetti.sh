@@ -7,6 +7,8 @@ pacchetti=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libbenchmark-dev
     fonts-liberation
+    qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
+    postgresql wrk
 )
 
 mancanti=()
