@@ -3,7 +3,7 @@
 
 #include "ImpostazioniDiProva.h"
 #include "SegnalazioniRegistrate.h"
-#include "ServerDiProva.h"
+#include "ServerOstile.h"
 #include "core/Globale.h"
 #include "leaderboard/Aperture.h"
 #include "leaderboard/PulsanteFigura.h"
@@ -117,7 +117,7 @@ class TestClassifica : public QObject {
     void righeMostrate() {
         QFETCH(QByteArray, corpo);
         QFETCH(QStringList, righe);
-        ServerDiProva server(ServerDiProva::Http(200, corpo));
+        ServerOstile server(ServerOstile::Http(200, corpo));
         impostazioni->Server(server.Base());
         frmClassifica f;
         QSignalSpy caricata(&f, &frmClassifica::Caricata);
@@ -137,13 +137,13 @@ class TestClassifica : public QObject {
         QTest::addColumn<QByteArray>("risposta"); // raw; empty: never answers
         QTest::addColumn<bool>("rifiutata");
         QTest::addColumn<QString>("base"); // set instead of the test server when not empty
-        QTest::newRow("risposta vuota") << ServerDiProva::Http(200, "") << false << QString();
+        QTest::newRow("risposta vuota") << ServerOstile::Http(200, "") << false << QString();
         QTest::newRow("prima riga senza punto e virgola")
-            << ServerDiProva::Http(200, "1|Anna|9000") << false << QString();
+            << ServerOstile::Http(200, "1|Anna|9000") << false << QString();
         QTest::newRow("prima riga troncata")
-            << ServerDiProva::Http(200, "1|Anna") << false << QString();
+            << ServerOstile::Http(200, "1|Anna") << false << QString();
         QTest::newRow("errore 500")
-            << ServerDiProva::Http(500, "1|Anna|9000;") << false << QString();
+            << ServerOstile::Http(500, "1|Anna|9000;") << false << QString();
         QTest::newRow("non risponde") << QByteArray() << false << QString();
         QTest::newRow("connessione rifiutata") << QByteArray() << true << QString();
         QTest::newRow("indirizzo non http") << QByteArray() << false << "ftp://127.0.0.1:1";
@@ -153,9 +153,9 @@ class TestClassifica : public QObject {
         QFETCH(bool, rifiutata);
         QFETCH(QString, base);
         ImpostaRiduzioneTempi([](int) { return 300; });
-        ServerDiProva server(risposta);
+        ServerOstile server(risposta);
         impostazioni->Server(!base.isEmpty() ? base
-                             : rifiutata     ? ServerDiProva::BaseRifiutata()
+                             : rifiutata     ? ServerOstile::BaseRifiutata()
                                              : server.Base());
         frmClassifica f;
         QCOMPARE(Esegui(f), int(QDialog::Rejected));
@@ -182,7 +182,7 @@ class TestClassifica : public QObject {
         QFETCH(int, punteggio);
         QFETCH(QString, nome);
         QFETCH(QStringList, chiavi);
-        ServerDiProva server(ServerDiProva::Http(200, "1|x|1;"));
+        ServerOstile server(ServerOstile::Http(200, "1|x|1;"));
         impostazioni->Server(server.Base());
         PunteggioDaInviare = punteggio;
         Giocatori[1].NomeGiocatore = nome;
@@ -209,7 +209,7 @@ class TestClassifica : public QObject {
 
     // The game's own time-out against a server that never answers: 6 seconds, measured.
     void seiSecondiVeri() {
-        ServerDiProva muto;
+        ServerOstile muto;
         impostazioni->Server(muto.Base());
         frmClassifica f;
         QElapsedTimer orologio;
@@ -226,7 +226,7 @@ class TestClassifica : public QObject {
             chiesti << t;
             return 100;
         });
-        ServerDiProva muto;
+        ServerOstile muto;
         impostazioni->Server(muto.Base());
         frmClassifica f;
         Esegui(f);
@@ -236,7 +236,7 @@ class TestClassifica : public QObject {
 
     // Closed by the player while it waits: the request ends, no warning follows.
     void chiusaDuranteLAttesa() {
-        ServerDiProva muto;
+        ServerOstile muto;
         impostazioni->Server(muto.Base());
         frmClassifica f;
         QTimer::singleShot(200, &f, [&f] { QTest::keyClick(&f, Qt::Key_Escape); });
@@ -257,7 +257,7 @@ class TestClassifica : public QObject {
     }
     void tastiEPulsante() {
         QFETCH(int, tasto);
-        ServerDiProva server(ServerDiProva::Http(200, "1|Anna|9000;"));
+        ServerOstile server(ServerOstile::Http(200, "1|Anna|9000;"));
         impostazioni->Server(server.Base());
         frmClassifica f;
         QSignalSpy caricata(&f, &frmClassifica::Caricata);
@@ -274,7 +274,7 @@ class TestClassifica : public QObject {
     }
 
     void evidenzaDelPulsante() {
-        ServerDiProva server(ServerDiProva::Http(200, "1|Anna|9000;"));
+        ServerOstile server(ServerOstile::Http(200, "1|Anna|9000;"));
         impostazioni->Server(server.Base());
         frmClassifica f;
         QSignalSpy caricata(&f, &frmClassifica::Caricata);
@@ -292,7 +292,7 @@ class TestClassifica : public QObject {
 
     // Opened as the bank and the table do: at the opener's top left, closed with a click.
     void apertaAllaPosizioneDelChiamante() {
-        ServerDiProva server(ServerDiProva::Http(200, "1|Anna|9000;"));
+        ServerOstile server(ServerOstile::Http(200, "1|Anna|9000;"));
         impostazioni->Server(server.Base());
         QWidget chiamante;
         chiamante.resize(300, 200);

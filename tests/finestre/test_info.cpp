@@ -3,7 +3,7 @@
 
 #include "ImpostazioniDiProva.h"
 #include "SegnalazioniRegistrate.h"
-#include "ServerDiProva.h"
+#include "ServerOstile.h"
 #include "core/Globale.h"
 #include "leaderboard/PulsanteColorato.h"
 #include "leaderboard/RichiestaHttp.h"
@@ -83,8 +83,8 @@ class TestInfo : public QObject {
         QTest::addColumn<QString>("lastId");
         QTest::addColumn<QString>("messaggio"); // the news shown; empty: none
         const QString adesso = "15/03/2024 10.30.00";
-        const QByteArray sette = ServerDiProva::Http(200, "7|Nuova<br>versione<end>|");
-        const QByteArray vuota = ServerDiProva::Http(200, "");
+        const QByteArray sette = ServerOstile::Http(200, "7|Nuova<br>versione<end>|");
+        const QByteArray vuota = ServerOstile::Http(200, "");
         QTest::newRow("nessuna impostazione: controlla e scrive")
             << "" << sette << false << "0" << adesso << "7"
             << "Nuova\nversione";
@@ -106,18 +106,18 @@ class TestInfo : public QObject {
             << "Nuova\nversione";
         QTest::newRow("3 segue e 4 fine")
             << "LAST_ID=2"
-            << ServerDiProva::Http(200, "3|Prima parte, <segue>|4|seconda parte.<end>|") << false
+            << ServerOstile::Http(200, "3|Prima parte, <segue>|4|seconda parte.<end>|") << false
             << "2" << adesso << "4"
             << "Prima parte, seconda parte.";
         QTest::newRow("risposta vuota: solo LAST_CHECK")
             << "LAST_CHECK=01/03/2024 08.00.00\nLAST_ID=5" << vuota << false << "5" << adesso << "5"
             << "";
         QTest::newRow("messaggio senza fine: solo LAST_CHECK")
-            << "LAST_ID=5" << ServerDiProva::Http(200, "6|a metà<segue>|") << false << "5" << adesso
+            << "LAST_ID=5" << ServerOstile::Http(200, "6|a metà<segue>|") << false << "5" << adesso
             << "5"
             << "";
         QTest::newRow("errore 500: nulla cambia") << "LAST_CHECK=01/03/2024 08.00.00\nLAST_ID=5"
-                                                  << ServerDiProva::Http(500, "") << false << "5"
+                                                  << ServerOstile::Http(500, "") << false << "5"
                                                   << "01/03/2024 08.00.00"
                                                   << "5"
                                                   << "";
@@ -147,8 +147,8 @@ class TestInfo : public QObject {
         QFETCH(QString, lastId);
         QFETCH(QString, messaggio);
         ImpostaRiduzioneTempi([](int) { return 300; });
-        ServerDiProva server(risposta);
-        impostazioni->Server(rifiutata ? ServerDiProva::BaseRifiutata() : server.Base());
+        ServerOstile server(risposta);
+        impostazioni->Server(rifiutata ? ServerOstile::BaseRifiutata() : server.Base());
         for (const QString& riga : ini.split('\n', Qt::SkipEmptyParts)) {
             const qsizetype uguale = riga.indexOf('=');
             ScriviImpostazione("NOTIFICATION", riga.left(uguale), riga.mid(uguale + 1));
@@ -196,7 +196,7 @@ class TestInfo : public QObject {
             chiesti << t;
             return 100;
         });
-        ServerDiProva muto;
+        ServerOstile muto;
         impostazioni->Server(muto.Base());
         frmInfo f(true);
         f.Timer1.setInterval(10);
@@ -232,7 +232,7 @@ class TestInfo : public QObject {
     }
     void mostreSuccessive() {
         QFETCH(int, tasto);
-        ServerDiProva server(ServerDiProva::Http(200, "7|Nuova<end>|"));
+        ServerOstile server(ServerOstile::Http(200, "7|Nuova<end>|"));
         impostazioni->Server(server.Base());
         frmInfo f(false);
         QVERIFY(f.labAttesa->isHidden());

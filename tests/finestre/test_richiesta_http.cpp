@@ -1,7 +1,7 @@
 // The request helper against a test server: bodies, failures, exact time-outs, the busy
 // pointer, and windows that keep painting while it waits.
 
-#include "ServerDiProva.h"
+#include "ServerOstile.h"
 #include "leaderboard/RichiestaHttp.h"
 
 #include <QElapsedTimer>
@@ -34,14 +34,14 @@ class TestRichiestaHttp : public QObject {
         QTest::addColumn<bool>("rifiutata");
         QTest::addColumn<bool>("riuscita");
         QTest::addColumn<QByteArray>("corpo");
-        QTest::newRow("corpo") << ServerDiProva::Http(200, "1|Anna|5;") << false << true
+        QTest::newRow("corpo") << ServerOstile::Http(200, "1|Anna|5;") << false << true
                                << QByteArray("1|Anna|5;");
         QTest::newRow("corpo vuoto")
-            << ServerDiProva::Http(200, "") << false << true << QByteArray("");
+            << ServerOstile::Http(200, "") << false << true << QByteArray("");
         QTest::newRow("errore 500")
-            << ServerDiProva::Http(500, "1|Anna|5;") << false << false << QByteArray();
+            << ServerOstile::Http(500, "1|Anna|5;") << false << false << QByteArray();
         QTest::newRow("errore 404")
-            << ServerDiProva::Http(404, "") << false << false << QByteArray();
+            << ServerOstile::Http(404, "") << false << false << QByteArray();
         QTest::newRow("non risponde") << QByteArray() << false << false << QByteArray();
         QTest::newRow("connessione rifiutata") << QByteArray() << true << false << QByteArray();
         QTest::newRow("non http") << QByteArray("ciao\r\n") << false << false << QByteArray();
@@ -54,8 +54,8 @@ class TestRichiestaHttp : public QObject {
         QFETCH(bool, rifiutata);
         QFETCH(bool, riuscita);
         QFETCH(QByteArray, corpo);
-        ServerDiProva server(risposta);
-        const QString base = rifiutata ? ServerDiProva::BaseRifiutata() : server.Base();
+        ServerOstile server(risposta);
+        const QString base = rifiutata ? ServerOstile::BaseRifiutata() : server.Base();
         const auto r = RichiestaGet(QUrl(base + "/x"), 400);
         QCOMPARE(r.has_value(), riuscita);
         if (r)
@@ -76,7 +76,7 @@ class TestRichiestaHttp : public QObject {
     }
     void tempoMassimoEsatto() {
         QFETCH(int, tempo);
-        ServerDiProva muto;
+        ServerOstile muto;
         Contatore finestra;
         finestra.resize(100, 100);
         finestra.show();
@@ -116,7 +116,7 @@ class TestRichiestaHttp : public QObject {
             chiesti << t;
             return 100;
         });
-        ServerDiProva muto;
+        ServerOstile muto;
         QElapsedTimer orologio;
         orologio.start();
         QVERIFY(!RichiestaGet(QUrl(muto.Base() + "/x"), TempoMassimoNotifiche).has_value());
@@ -125,7 +125,7 @@ class TestRichiestaHttp : public QObject {
     }
 
     void interrotta() {
-        ServerDiProva muto;
+        ServerOstile muto;
         QTimer::singleShot(50, [] { InterrompiRichiesta(); });
         QElapsedTimer orologio;
         orologio.start();
@@ -135,8 +135,8 @@ class TestRichiestaHttp : public QObject {
 
     // A second request while one waits is refused at once, as the news check expects.
     void unaAllaVolta() {
-        ServerDiProva muto;
-        ServerDiProva buono(ServerDiProva::Http(200, "x"));
+        ServerOstile muto;
+        ServerOstile buono(ServerOstile::Http(200, "x"));
         bool inCorso = false;
         std::optional<QByteArray> seconda = QByteArray("non provata");
         QTimer::singleShot(50, [&] {

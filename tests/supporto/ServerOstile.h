@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-class ServerDiProva {
+class ServerOstile {
   public:
     // A whole HTTP/1.1 answer with that status and body, closing the connection after it.
     static QByteArray Http(int stato, const QByteArray& corpo) {
@@ -21,7 +21,7 @@ class ServerDiProva {
     }
 
     // Answers every request with risposta; an empty one never answers.
-    explicit ServerDiProva(QByteArray risposta = {}) : Risposta(std::move(risposta)) {
+    explicit ServerOstile(QByteArray risposta = {}) : Risposta(std::move(risposta)) {
         server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
             while (QTcpSocket* s = server.nextPendingConnection())
