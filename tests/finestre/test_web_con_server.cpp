@@ -4,6 +4,7 @@
 
 #include "DatabaseDiProva.h"
 #include "ImpostazioniDiProva.h"
+#include "QuandoAppare.h"
 #include "SegnalazioniRegistrate.h"
 #include "ServerDiProva.h"
 #include "app/FinestreWeb.h"
@@ -26,25 +27,6 @@
 #include <functional>
 
 namespace {
-
-// Calls azione with every window of type T the moment it shows.
-template <typename T> class QuandoAppare : public QObject {
-  public:
-    explicit QuandoAppare(std::function<void(T*)> azione) : azione(std::move(azione)) {
-        qApp->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show)
-            if (auto* w = qobject_cast<T*>(o))
-                azione(w);
-        return false;
-    }
-
-  private:
-    std::function<void(T*)> azione;
-};
 
 // What a leaderboard showed before it was closed.
 struct Vista {
