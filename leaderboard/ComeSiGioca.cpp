@@ -2,7 +2,7 @@
 
 QString TestoComeSiGioca() {
     return QStringLiteral(
-        "<p style='margin:0'><b>Come si gioca</b></p>"
+        "<p style='margin:0; font-size:large'><b>Come si gioca</b></p>"
         "<p style='margin-top:6px'>Si gioca con 32 carte, dal sette all'asso, contro tre "
         "avversari. Le combinazioni, dalla più bassa: carta più alta, coppia, doppia coppia, "
         "tris, scala, full, <b>colore</b>, poker, scala reale. Il colore batte il full; "

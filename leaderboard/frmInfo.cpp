@@ -52,12 +52,14 @@ frmInfo::frmInfo(bool avvioProgramma, QWidget* genitore)
     labRegole->setTextFormat(Qt::RichText);
     labRegole->setWordWrap(true);
     labRegole->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labRegole->setFont(DisegniWeb::Arial(10));
+    labRegole->setFont(DisegniWeb::Arial(12));
     labRegole->setStyleSheet(
         QStringLiteral("QLabel { background-color: rgba(8, 36, 14, 240); color: rgb(240, 236, "
                        "214); border: 2px solid rgb(222, 186, 96); border-radius: 10px;"
                        " padding: 10px; }"));
     labRegole->setText(TestoComeSiGioca());
+    // Moves over the page reach the window, which gives the buttons their colour back.
+    labRegole->setAttribute(Qt::WA_TransparentForMouseEvents);
     labRegole->hide();
 
     Command1 = new PulsanteColorato(QStringLiteral("Ok"), ColoreOk, this);
@@ -79,6 +81,7 @@ frmInfo::frmInfo(bool avvioProgramma, QWidget* genitore)
             [this] { buttRegole->ImpostaColore(ColoreOkSopra); });
 
     Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer); // a coarse timer may fire 5% early
     Timer1.setInterval(2000);
     connect(&Timer1, &QTimer::timeout, this, &frmInfo::Timer1_Timer);
 

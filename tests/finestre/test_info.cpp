@@ -270,9 +270,14 @@ class TestInfo : public QObject {
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.labRegole->isHidden());
+        QTest::mouseMove(f.buttRegole, {10, 10});
         QTest::mouseClick(f.buttRegole, Qt::LeftButton);
         QVERIFY(f.labRegole->isVisible());
         QCOMPARE(f.buttRegole->text(), QString("Indietro"));
+        // Over the page the button loses its hover colour, as over the picture.
+        QCOMPARE(f.buttRegole->Colore(), QColor(224, 224, 0));
+        QTest::mouseMove(&f, f.labRegole->geometry().center());
+        QCOMPARE(f.buttRegole->Colore(), QColor(144, 144, 32));
         const QString testo = f.labRegole->text();
         for (const char* parte :
              {"Il colore batte il full", "asso-sette-otto-nove-dieci è la scala più bassa",
