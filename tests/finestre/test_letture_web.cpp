@@ -37,6 +37,7 @@ class TestLettureWeb : public QObject {
             << "1|Anna|9000;2|Bruno|80" << QStringList{"1|Anna|9000", "2|Bruno|"} << true;
         QTest::newRow("testi come ricevuti")
             << " 1 |Gian Maria| 12.500 ;coda" << QStringList{" 1 |Gian Maria| 12.500 "} << true;
+        QTest::newRow("rango vuoto") << "|Anna|9000;" << QStringList{"|Anna|9000"} << true;
         QTest::newRow("senza barre") << "errore interno" << QStringList{} << false;
         QTest::newRow("punto e virgola nel nome spezza la riga")
             << "1|A;B|5;" << QStringList{"1|A;B|5"} << true;
