@@ -18,6 +18,8 @@ Silenziose silenziose;
 Segnalazioni* corrente = &silenziose;
 } // namespace
 
+void Segnalazioni::Informazione(const QString&, const QString&) {}
+
 Segnalazioni& SegnalazioniCorrenti() {
     return *corrente;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The beep, the system's warning box, the yes/no question and the input box go through this
-// one seam, so tests can answer them instead of opening a real modal box.
+// The beep, the system's warning and information boxes, the yes/no question and the input box
+// go through this one seam, so tests can answer them instead of opening a real modal box.
 
 #include <QString>
 
@@ -17,6 +17,9 @@ class Segnalazioni {
     // cancelled. Without an answer (the silent default) it is cancelled.
     virtual QString Richiesta(const QString& domanda, const QString& titolo,
                               const QString& proposta);
+    // A box with the information icon, the given title and a single Ok button. Silent
+    // unless replaced, so a seam that only cares about warnings need not answer it.
+    virtual void Informazione(const QString& titolo, const QString& testo);
 };
 
 Segnalazioni& SegnalazioniCorrenti();

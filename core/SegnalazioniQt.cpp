@@ -31,3 +31,7 @@ QString SegnalazioniQt::Richiesta(const QString& domanda, const QString& titolo,
                                                 QLineEdit::Normal, proposta, &ok);
     return ok ? testo : QString();
 }
+
+void SegnalazioniQt::Informazione(const QString& titolo, const QString& testo) {
+    QMessageBox::information(QApplication::activeWindow(), titolo, testo);
+}

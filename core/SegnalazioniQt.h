@@ -11,4 +11,5 @@ class SegnalazioniQt : public Segnalazioni {
     bool Domanda(const QString& testo, const QString& titolo) override;
     QString Richiesta(const QString& domanda, const QString& titolo,
                       const QString& proposta) override;
+    void Informazione(const QString& titolo, const QString& testo) override;
 };

@@ -4,6 +4,7 @@
 #include "game/Tavolo.h"
 #include "table/BarraComandi.h"
 #include "table/EtichetteTavolo.h"
+#include "table/FinestreEsterne.h"
 #include "table/Fumetto.h"
 #include "table/Lampeggio.h"
 #include "table/PannelloMessaggi.h"
@@ -127,7 +128,14 @@ void VistaFinestra::PuntatoreAttesa(bool attesa) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-// The leaderboard window comes with its own part of the game. The rules have already
-// recorded the score to send (PunteggioDaInviare) before asking for it, so until that
-// window exists there is nothing to show here.
-void VistaFinestra::MostraClassifica() {}
+// The rules have already recorded the score to send (PunteggioDaInviare). The table steps
+// aside and the leaderboard takes its place; the match is over, so the table stays hidden
+// until it unloads.
+void VistaFinestra::MostraClassifica() {
+    const auto& classifica = FinestreDelTavolo().Classifica;
+    if (!classifica)
+        return;
+    RilasciaPuntatore();
+    p.Finestra->hide();
+    classifica(p.Finestra);
+}

@@ -5,6 +5,7 @@
 #include "table/Artwork.h"
 #include "table/BarraComandi.h"
 #include "table/EtichetteTavolo.h"
+#include "table/FinestreEsterne.h"
 #include "table/Fumetto.h"
 #include "table/Lampeggio.h"
 #include "table/MouseTavolo.h"
@@ -64,6 +65,10 @@ frmMain::frmMain(Procedura partita, QWidget* genitore)
     Tool->PannelloAperto = [this] { return frameMessage->Aperto(); };
     connect(Angolo->buttEsci, &PulsanteAngolo::Clic, this, [this] { RichiestaAbbandono(T); });
     connect(Angolo->buttAbout, &PulsanteAngolo::Clic, this, &frmMain::InformazioniRichieste);
+    connect(this, &frmMain::InformazioniRichieste, this, [this] {
+        if (FinestreDelTavolo().Informazioni)
+            FinestreDelTavolo().Informazioni(this);
+    });
 
     Vista.Collega(T, PartiTavolo{this, Etichette.get(), Tool, Fumetti.get(), frameMessage,
                                  Lampeggi.get(), Pittore.get(), Presa.get()});

@@ -1,14 +1,17 @@
 #pragma once
-// Counts the beeps and keeps the warnings, questions and input boxes instead of sounding or
-// showing them, answering from the answers the test queued; installed for the life of the
-// object. A question or input box the test gave no answer for stops the test at once.
+// Counts the beeps and keeps the warnings, information boxes, questions and input boxes
+// instead of sounding or showing them, answering from the answers the test queued; installed
+// for the life of the object. A question or input box the test gave no answer for stops the
+// test at once.
 
 #include "core/Segnalazioni.h"
 
+#include <QList>
 #include <QStringList>
 #include <QtGlobal>
 #include <deque>
 #include <functional>
+#include <utility>
 
 class SegnalazioniRegistrate : public Segnalazioni {
   public:
@@ -19,6 +22,7 @@ class SegnalazioniRegistrate : public Segnalazioni {
 
     int Beeps = 0;
     QStringList Avvisi;
+    QList<std::pair<QString, QString>> Informazioni; // title, text
 
     void Beep() override { ++Beeps; }
     QStringList Domande;   // "title: text"
@@ -50,5 +54,8 @@ class SegnalazioniRegistrate : public Segnalazioni {
         const QString testo = RisposteRichieste.front();
         RisposteRichieste.pop_front();
         return testo;
+    }
+    void Informazione(const QString& titolo, const QString& testo) override {
+        Informazioni.append({titolo, testo});
     }
 };

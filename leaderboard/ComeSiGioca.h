@@ -1,0 +1,7 @@
+#pragma once
+// The short "how to play" the information window shows on request.
+
+#include <QString>
+
+// Rich text, Italian: the rank of the hands, the minimum opening, the controls.
+QString TestoComeSiGioca();

@@ -1,0 +1,23 @@
+#pragma once
+// The score server's answer: rows of rank "|" name "|" score ";", one after the other.
+
+#include <QList>
+#include <QString>
+
+inline constexpr int RigheClassifica = 10;
+
+struct RigaClassifica {
+    QString Progr;
+    QString Nickname;
+    QString Punteggio;
+};
+
+struct Classifica {
+    // Up to ten rows as read, the last one possibly cut short (its rank, or rank and name).
+    QList<RigaClassifica> Righe;
+    // At least one complete row was read.
+    bool Caricata = false;
+};
+
+// The texts are kept exactly as received: the server ranks and formats them.
+Classifica LeggiClassifica(const QString& risposta);

@@ -1,0 +1,51 @@
+#pragma once
+// The leaderboard window: the ten best scores of the score server and, when it is given a
+// score (PunteggioDaInviare above 0), the submission of that score in the same request.
+// It asks as soon as it shows, with the busy pointer, and closes itself with a warning
+// when no complete row came back.
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+
+class PulsanteFigura;
+class QLabel;
+
+class frmClassifica : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmClassifica(QWidget* genitore = nullptr);
+
+    static constexpr QSize Dimensione{800, 600};
+
+    std::array<QLabel*, 10> Progr{};
+    std::array<QLabel*, 10> Nickname{};
+    std::array<QLabel*, 10> Punteggio{};
+    PulsanteFigura* Command1 = nullptr;
+    const QImage pButtonOff;
+    const QImage pButtonOn;
+
+    bool ClassificaCaricata = false;
+    bool PulsanteEvidenziato = false;
+
+  signals:
+    // The request has ended and the rows show what came back (the window may have closed).
+    void Caricata();
+
+  public slots:
+    void done(int risultato) override;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void Carica();
+
+    const QImage sfondo;
+    bool caricamentoAvviato = false;
+    bool inAttesa = false;
+    bool chiusa = false;
+};

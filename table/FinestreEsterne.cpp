@@ -1,0 +1,6 @@
+#include "table/FinestreEsterne.h"
+
+FinestreEsterne& FinestreDelTavolo() {
+    static FinestreEsterne finestre;
+    return finestre;
+}

@@ -1,0 +1,36 @@
+// Opens one of the web windows on its own, for a look by eye against the server the
+// settings name: anteprima_web classifica [NAME SCORE] | info | avvio
+//   classifica             the list, as from the bank
+//   classifica NAME SCORE  a submission of SCORE by NAME, then the list
+//   info                   the information box, as from the table
+//   avvio                  the start-up showing with its news check
+
+#include "core/Globale.h"
+#include "core/SegnalazioniQt.h"
+#include "leaderboard/Aperture.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quadrivo"));
+    QApplication::setOrganizationName(QStringLiteral("Quadrivo"));
+    SegnalazioniQt segnalazioni;
+    ImpostaSegnalazioni(&segnalazioni);
+
+    const QStringList argomenti = QApplication::arguments().mid(1);
+    const QString finestra = argomenti.value(0);
+    if (finestra == QLatin1String("classifica")) {
+        Giocatori[1].NomeGiocatore = argomenti.value(1);
+        PunteggioDaInviare = argomenti.value(2).toInt();
+        ApriClassifica(nullptr);
+    } else if (finestra == QLatin1String("info") || finestra == QLatin1String("avvio")) {
+        ApriInformazioni(finestra == QLatin1String("avvio"));
+    } else {
+        std::fprintf(stderr, "usage: anteprima_web classifica [NAME SCORE] | info | avvio\n");
+        return 2;
+    }
+    ImpostaSegnalazioni(nullptr);
+    return 0;
+}
