@@ -1,23 +1,20 @@
 #include "game/Punteggio.h"
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
+
+// The category comes from which neighbours of the sorted hand share a rank: four bits, one
+// per pair of neighbours, tell a pair from two pairs, three of a kind, a full house and four
+// of a kind without counting ranks. No branch depends on the sort, so the evaluation runs
+// at an even pace whatever the cards.
 
 namespace {
 
-// Five consecutive rank letters in ascending order appear here as a run; the leading "H"
-// lets the ace play low in ace, seven, eight, nine, ten and nowhere else.
-constexpr char SchemaScala[] = "HABCDEFGH";
-
-bool InSchemaScala(const char* lettere) {
-    for (int k = 0; k + 5 <= 9; ++k)
-        if (std::memcmp(SchemaScala + k, lettere, 5) == 0)
-            return true;
-    return false;
-}
-
-bool TuttiUguali(const char* cifre) {
-    return cifre[1] == cifre[0] && cifre[2] == cifre[0] && cifre[3] == cifre[0] &&
-           cifre[4] == cifre[0];
+// Puts a and b in ascending order without a jump.
+inline void Ordina(uint32_t& a, uint32_t& b) {
+    const uint32_t basso = std::min(a, b);
+    b = std::max(a, b);
+    a = basso;
 }
 
 } // namespace
@@ -25,150 +22,122 @@ bool TuttiUguali(const char* cifre) {
 EsitoMano PunteggioCinque(const int16_t valori[5], const int16_t semi[5]) {
     EsitoMano e;
 
-    // Rank value v (seven 1 .. ace 8) and suit value w (hearts 4 .. spades 1).
+    // Each card as one key: the rank value v (seven 1 .. ace 8) above the card's input
+    // index. The keys are all different, so any sort puts them in the order of a stable sort
+    // by rank: equal ranks keep their input order, and ties between hands of the same rank
+    // come out the same way every time.
+    uint32_t k[5];
+    for (int i = 0; i < 5; ++i) {
+        const int v = valori[i] == 1 ? 8 : valori[i] - 6;
+        k[i] = (static_cast<uint32_t>(v) << 3) | static_cast<uint32_t>(i);
+    }
+    // The shortest sorting network for five.
+    Ordina(k[0], k[1]);
+    Ordina(k[3], k[4]);
+    Ordina(k[2], k[4]);
+    Ordina(k[2], k[3]);
+    Ordina(k[0], k[3]);
+    Ordina(k[0], k[2]);
+    Ordina(k[1], k[4]);
+    Ordina(k[1], k[3]);
+    Ordina(k[1], k[2]);
+
+    // Sorted rank values v and suit values w (hearts 4 .. spades 1).
     int v[5];
     int w[5];
     for (int i = 0; i < 5; ++i) {
-        v[i] = valori[i] == 1 ? 8 : valori[i] - 6;
-        w[i] = 5 - semi[i];
-        e.Ordine[i] = static_cast<uint8_t>(i);
+        const uint32_t origine = k[i] & 7u;
+        e.Ordine[i] = static_cast<uint8_t>(origine);
+        v[i] = static_cast<int>(k[i] >> 3);
+        w[i] = 5 - semi[origine];
     }
-
-    // Stable bubble sort by rank: equal ranks keep their order, so ties between hands of the
-    // same rank come out the same way every time.
-    for (int i = 1; i < 5; ++i) {
-        for (int j = 4; j >= i; --j) {
-            if (v[j] < v[j - 1]) {
-                int a = v[j];
-                v[j] = v[j - 1];
-                v[j - 1] = a;
-                a = w[j];
-                w[j] = w[j - 1];
-                w[j - 1] = a;
-                const uint8_t o = e.Ordine[j];
-                e.Ordine[j] = e.Ordine[j - 1];
-                e.Ordine[j - 1] = o;
-            }
-        }
-    }
-
-    // The letter text L and the suit text S. L is sorted, so copies of a letter lie
-    // together: n copies together in L is a count of n or more.
-    char L[6];
-    char S[6];
-    int copie[9]{};
-    for (int i = 0; i < 5; ++i) {
-        L[i] = static_cast<char>('@' + v[i]);
-        S[i] = static_cast<char>('0' + w[i]);
-        ++copie[v[i]];
-    }
-    L[5] = S[5] = '\0';
-
     auto valoreCarta = [&](int i) { return (v[i] - 1) * 4 + w[i]; };
-    auto segnaRango = [&](int rango) {
+
+    // Bit j: sorted cards j and j + 1 share their rank.
+    const unsigned uguali =
+        static_cast<unsigned>(v[0] == v[1]) | static_cast<unsigned>(v[1] == v[2]) << 1 |
+        static_cast<unsigned>(v[2] == v[3]) << 2 | static_cast<unsigned>(v[3] == v[4]) << 3;
+    const bool colore =
+        semi[1] == semi[0] && semi[2] == semi[0] && semi[3] == semi[0] && semi[4] == semi[0];
+
+    if (uguali == 0) {
+        // Five ranks in a run, or ace, seven, eight, nine, ten: the ace plays low there only.
+        const bool minima = v[3] == 4 && v[4] == 8;
+        if (v[4] - v[0] == 4 || minima) {
+            e.Combinazione = 0x1F;
+            if (colore) {
+                e.Categoria = CategoriaScalaReale;
+                e.Punteggio = 400000;
+                return e;
+            }
+            // The top card: the ten of ace to ten.
+            const int cima = minima ? 3 : 4;
+            e.Categoria = CategoriaScala;
+            e.Scala = minima ? ScalaMinima : v[4] == 8 ? ScalaMassima : ScalaMedia;
+            e.Punteggio = 3643 + valoreCarta(cima);
+            return e;
+        }
+    }
+
+    // A run of three equal neighbours is four cards of one rank; card 1 is one of them.
+    if ((uguali & 0x7) == 0x7 || (uguali & 0xE) == 0xE) {
+        const int poker = v[1];
+        e.Categoria = CategoriaPoker;
+        e.Rango = static_cast<int8_t>(poker);
+        e.Punteggio = 300000 + (poker - 1);
         for (int i = 0; i < 5; ++i)
-            if (v[i] == rango)
+            if (v[i] == poker)
                 e.Combinazione |= static_cast<uint8_t>(1u << i);
-    };
-
-    e.Punteggio = valoreCarta(4);
-
-    bool scala = InSchemaScala(L);
-    if (!scala) {
-        // The one rotation: the ace in front, for ace to ten.
-        const char ruotaL[6] = {L[4], L[0], L[1], L[2], L[3], '\0'};
-        if (InSchemaScala(ruotaL)) {
-            scala = true;
-            std::memcpy(L, ruotaL, 6);
-            const char ruotaS[6] = {S[4], S[0], S[1], S[2], S[3], '\0'};
-            std::memcpy(S, ruotaS, 6);
-        }
-    }
-    if (scala) {
-        e.Combinazione = 0x1F;
-        if (TuttiUguali(S)) {
-            e.Categoria = CategoriaScalaReale;
-            e.Punteggio = 400000;
-            return e;
-        }
-        e.Categoria = CategoriaScala;
-        e.Scala = L[4] == 'H' ? ScalaMassima : L[0] == 'H' ? ScalaMinima : ScalaMedia;
-        e.Punteggio = (L[4] - 65) * 4 + 3643 + (S[4] - '0');
         return e;
     }
 
-    for (int x = 1; x <= 8; ++x) {
-        if (copie[x] >= 4) {
-            e.Categoria = CategoriaPoker;
-            e.Rango = static_cast<int8_t>(x);
-            e.Punteggio = 300000 + (x - 1);
-            segnaRango(x);
-            return e;
-        }
-    }
-
-    if (TuttiUguali(S)) {
+    if (colore) {
         e.Categoria = CategoriaColore;
-        int punteggio = w[0];
-        int potenza = 8;
-        for (int i = 0; i < 5; ++i, potenza *= 8)
-            punteggio += potenza * v[i];
-        e.Punteggio = punteggio;
+        e.Punteggio = w[0] + 8 * (v[0] + 8 * (v[1] + 8 * (v[2] + 8 * (v[3] + 8 * v[4]))));
         e.Combinazione = 0x1F;
         return e;
     }
 
-    int tris = 0;
-    for (int x = 1; x <= 8; ++x) {
-        if (copie[x] >= 3) {
-            tris = x;
-            e.Categoria = CategoriaTris;
-            e.Rango = static_cast<int8_t>(x);
-            e.Punteggio = 25 * x + 3455;
-            segnaRango(x);
-            break;
-        }
+    if (uguali == 0) {
+        e.Punteggio = valoreCarta(4);
+        e.Combinazione = 1u << 4;
+        return e;
     }
 
-    int coppia = 0;
-    for (int x = 1; x <= 8; ++x) {
-        if (copie[x] < 2)
-            continue;
-        if (tris == 0) {
-            coppia = x;
-            e.Categoria = CategoriaCoppia;
-            e.Rango = static_cast<int8_t>(x);
-            int i = 4;
-            while (v[i] == x)
-                --i;
-            e.Punteggio = 40 * x + valoreCarta(i);
-            segnaRango(x);
-            break;
-        }
-        if (x != tris) {
+    // The cards of the combination: both cards of every equal pair of neighbours.
+    e.Combinazione = static_cast<uint8_t>(uguali | uguali << 1);
+    const int uniti = std::popcount(uguali);
+    if (uguali & (uguali >> 1)) {
+        // Two equal pairs of neighbours side by side: three of a kind, and card 2 is one of
+        // them wherever they lie. A third equal pair beside them is the pair of a full house.
+        const int tris = v[2];
+        e.Rango = static_cast<int8_t>(tris);
+        if (uniti == 3) {
             e.Categoria = CategoriaFull;
             e.Punteggio = 3675 + tris;
             e.Combinazione = 0x1F;
-            return e;
+        } else {
+            e.Categoria = CategoriaTris;
+            e.Punteggio = 25 * tris + 3455;
         }
+        return e;
     }
 
-    if (coppia != 0) {
-        for (int h = 1; h <= 8; ++h) {
-            if (h == coppia || copie[h] < 2)
-                continue;
-            int quinta = 0;
-            while (v[quinta] == coppia || v[quinta] == h)
-                ++quinta;
-            e.Categoria = CategoriaDoppiaCoppia;
-            e.Rango = static_cast<int8_t>(h);
-            e.Punteggio = 400 * h + valoreCarta(quinta) + 40 * coppia - 104;
-            segnaRango(h);
-            break;
-        }
+    const int primo = std::countr_zero(uguali);
+    const int coppia = v[primo];
+    if (uniti == 1) {
+        e.Categoria = CategoriaCoppia;
+        e.Rango = static_cast<int8_t>(coppia);
+        // The highest card outside the pair.
+        e.Punteggio = 40 * coppia + valoreCarta(primo == 3 ? 2 : 4);
+        return e;
     }
 
-    if (e.Categoria == CategoriaNessunaCoppia)
-        e.Combinazione = 1u << 4;
+    // Two pairs: the higher one names the hand, the fifth card is the one left unmarked.
+    const int alta = v[std::countr_zero(uguali & (uguali - 1)) + 1];
+    const int quinta = std::countr_zero(~static_cast<unsigned>(e.Combinazione));
+    e.Categoria = CategoriaDoppiaCoppia;
+    e.Rango = static_cast<int8_t>(alta);
+    e.Punteggio = 400 * alta + valoreCarta(quinta) + 40 * coppia - 104;
     return e;
 }

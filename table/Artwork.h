@@ -4,7 +4,10 @@
 #include <QImage>
 #include <array>
 
+// Sizes are in the game's pixels; each picture holds Scala x Scala pixels for each of them
+// (its devicePixelRatio), painted at that resolution rather than enlarged.
 struct Artwork {
+    int Scala = 1;
     QImage Tavolo;  // 1024 x 724, the card table with the four seats
     QImage P;       // 624 x 488, faces: columns A 7 8 9 10 J Q K, rows hearts..spades
     QImage picBack; // 78 x 122, red check back, white border, black corners
@@ -19,5 +22,11 @@ struct Artwork {
     QImage SfondoMessaggio;           // 300 x 230, message-panel background
 };
 
-// Built on first use and kept for the life of the program. Needs a QGuiApplication (fonts).
+// Built on first use and kept for the life of the program, at the scale of the densest
+// screen. Needs a QGuiApplication (fonts, screens).
 const Artwork& Disegni();
+// The same at a given scale (1 to 4).
+const Artwork& Disegni(int scala);
+// The scale the table is drawn at: the densest screen's pixel ratio rounded up, so a
+// screen at 150 % gets the 2x pictures reduced rather than the 1x ones enlarged.
+int ScalaSchermo();

@@ -28,16 +28,23 @@ void SfocaRiga(std::vector<int>& riga, int raggio) {
 
 } // namespace
 
-bool DentroCarta(int x, int y) {
-    if (x < 0 || y < 0 || x >= LarghezzaCarta || y >= AltezzaCarta)
+QImage Immagine(int w, int h, QImage::Format formato, int scala) {
+    QImage img(w * scala, h * scala, formato);
+    img.setDevicePixelRatio(scala);
+    return img;
+}
+
+bool DentroCarta(int x, int y, int scala) {
+    if (x < 0 || y < 0 || x >= LarghezzaCarta * scala || y >= AltezzaCarta * scala)
         return false;
     // Distance of the pixel's centre from the centre of the corner's arc, when it lies in
-    // a corner square.
-    auto scosta = [](int v, int lato) -> double {
-        if (v < RaggioAngolo)
-            return RaggioAngolo - (v + 0.5);
-        if (v >= lato - RaggioAngolo)
-            return (v + 0.5) - (lato - RaggioAngolo);
+    // a corner square; in game pixels.
+    auto scosta = [scala](int v, int lato) -> double {
+        const double centro = scala == 1 ? v + 0.5 : (v + 0.5) / scala;
+        if (centro < RaggioAngolo)
+            return RaggioAngolo - centro;
+        if (centro > lato - RaggioAngolo)
+            return centro - (lato - RaggioAngolo);
         return 0.0;
     };
     const double dx = scosta(x, LarghezzaCarta);
@@ -45,19 +52,35 @@ bool DentroCarta(int x, int y) {
     return dx * dx + dy * dy <= RaggioAngolo * RaggioAngolo;
 }
 
-bool BordoCarta(int x, int y) {
-    return DentroCarta(x, y) && (!DentroCarta(x - 1, y) || !DentroCarta(x + 1, y) ||
-                                 !DentroCarta(x, y - 1) || !DentroCarta(x, y + 1));
+// The outline is convex: a pixel scala steps from an outside one is within one game pixel
+// of the edge whenever any nearer pixel on that line is outside.
+bool BordoCarta(int x, int y, int scala) {
+    return DentroCarta(x, y, scala) &&
+           (!DentroCarta(x - scala, y, scala) || !DentroCarta(x + scala, y, scala) ||
+            !DentroCarta(x, y - scala, scala) || !DentroCarta(x, y + scala, scala));
 }
 
 void RitagliaCarta(QImage& carta, QColor bordo) {
     const QRgb nero = qRgb(0, 0, 0);
-    for (int y = 0; y < AltezzaCarta; ++y) {
+    const int scala = std::max(1, qRound(carta.devicePixelRatio()));
+    const int w = LarghezzaCarta * scala;
+    const int h = AltezzaCarta * scala;
+    // Only the pixels within one game pixel of the sides or of a corner's square can be
+    // outside or on the edge; the test is left out for the others.
+    const int angolo = (RaggioAngolo + 1) * scala;
+    auto vicino = [scala](int v, int lato, int margine) {
+        return v < margine || v >= lato - margine;
+    };
+    for (int y = 0; y < h; ++y) {
         auto* riga = reinterpret_cast<QRgb*>(carta.scanLine(y));
-        for (int x = 0; x < LarghezzaCarta; ++x) {
-            if (!DentroCarta(x, y))
+        const bool lato = vicino(y, h, scala);
+        const bool fasciaAngoli = vicino(y, h, angolo);
+        for (int x = 0; x < w; ++x) {
+            if (!lato && !vicino(x, w, scala) && !(fasciaAngoli && vicino(x, w, angolo)))
+                continue;
+            if (!DentroCarta(x, y, scala))
                 riga[x] = nero;
-            else if (BordoCarta(x, y))
+            else if (BordoCarta(x, y, scala))
                 riga[x] = bordo.rgb();
         }
     }
@@ -147,12 +170,13 @@ QFont Carattere(qreal pixel, bool grassetto, bool graziato) {
     return f;
 }
 
-QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita) {
-    const int w = dimensione.width();
-    const int h = dimensione.height();
+QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita, int scala) {
+    const int w = dimensione.width() * scala;
+    const int h = dimensione.height() * scala;
     std::vector<int> alfa(static_cast<size_t>(w) * h, 0);
     {
-        QImage sagoma(dimensione, QImage::Format_Grayscale8);
+        QImage sagoma =
+            Immagine(dimensione.width(), dimensione.height(), QImage::Format_Grayscale8, scala);
         sagoma.fill(0);
         QPainter p(&sagoma);
         p.setRenderHint(QPainter::Antialiasing);
@@ -165,7 +189,7 @@ QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacit
         }
     }
     // Three box passes each way come close to a gaussian.
-    const int passo = std::max(1, raggio / 2);
+    const int passo = std::max(1, raggio * scala / 2);
     std::vector<int> linea;
     for (int giro = 0; giro < 3; ++giro) {
         linea.resize(w);
@@ -183,7 +207,8 @@ QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacit
                 alfa[static_cast<size_t>(y) * w + x] = linea[y];
         }
     }
-    QImage ombra(dimensione, QImage::Format_ARGB32_Premultiplied);
+    QImage ombra = Immagine(dimensione.width(), dimensione.height(),
+                            QImage::Format_ARGB32_Premultiplied, scala);
     for (int y = 0; y < h; ++y) {
         auto* riga = reinterpret_cast<QRgb*>(ombra.scanLine(y));
         for (int x = 0; x < w; ++x)

@@ -11,12 +11,21 @@
 
 namespace Disegno {
 
-// True where pixel (x, y) of a 78 x 122 card lies inside the card's rounded outline. The
-// faces, the back, the mask and the selection all come from this one test, so the mask
-// matches the black corners of the cards pixel for pixel.
-bool DentroCarta(int x, int y);
-// True for an inside pixel that touches the outline (drawn as the card's thin edge).
-bool BordoCarta(int x, int y);
+// Pictures painted at a scale hold scala x scala pixels for each pixel of the game. Where
+// the artwork is computed pixel by pixel, pixel i stands at this position in the game's
+// pixels: i itself at scale 1, between the game's pixels at higher scales.
+inline double Logico(int pixel, int scala) {
+    return scala == 1 ? pixel : (pixel + 0.5) / scala - 0.5;
+}
+// A picture of w x h game pixels at the scale.
+QImage Immagine(int w, int h, QImage::Format formato, int scala);
+
+// True where pixel (x, y) of a 78 x 122 card (at the scale: 156 x 244 at 2) lies inside the
+// card's rounded outline. The faces, the back, the mask and the selection all come from
+// this one test, so the mask matches the black corners of the cards pixel for pixel.
+bool DentroCarta(int x, int y, int scala = 1);
+// True for an inside pixel within one game pixel of the outline (the card's thin edge).
+bool BordoCarta(int x, int y, int scala = 1);
 // Black outside the outline and the edge colour on it; the card's inside is kept.
 void RitagliaCarta(QImage& carta, QColor bordo);
 
@@ -32,8 +41,8 @@ inline bool SemeRosso(int seme) {
 QFont Carattere(qreal pixel, bool grassetto, bool graziato = false);
 
 // A soft shadow of a shape: black with the given opacity, blurred by about raggio pixels,
-// as an image the size of dimensione.
-QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita);
+// as an image the size of dimensione at the scale.
+QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita, int scala = 1);
 
 // A small deterministic generator for textures: the artwork must look the same on every
 // start and must not disturb the game's own random numbers.
@@ -53,20 +62,21 @@ class Rumore {
 };
 
 // Parts of the artwork, each painted in its own file.
-QImage DisegnaTavolo();
-QImage DisegnaFacce();
-QImage DisegnaDorso();
-QImage DisegnaMaschera();
-QImage DisegnaSelezione();
+// Each at the scale given, or at the scale of the picture it is made from.
+QImage DisegnaTavolo(int scala = 1);
+QImage DisegnaFacce(int scala = 1);
+QImage DisegnaDorso(int scala = 1);
+QImage DisegnaMaschera(int scala = 1);
+QImage DisegnaSelezione(int scala = 1);
 // The court figure (valore 11..13) of a face, painted on the 78 x 122 card.
 void DisegnaFigura(class QPainter& p, int valore, int seme);
 QImage DisegnaMazzo(const QImage& dorso);
-QImage DisegnaFumetto(int numero);
-QImage DisegnaUltimaMano();
-QImage DisegnaEvidenziaEsci();
-QImage DisegnaEvidenziaAbout();
+QImage DisegnaFumetto(int numero, int scala = 1);
+QImage DisegnaUltimaMano(int scala = 1);
+QImage DisegnaEvidenziaEsci(int scala = 1);
+QImage DisegnaEvidenziaAbout(int scala = 1);
 QImage DisegnaSfondoTool(const QImage& tavolo);
-QImage DisegnaSfondoMessaggio();
+QImage DisegnaSfondoMessaggio(int scala = 1);
 // The two round buttons at the top right, on the table (evidenziato: the hover picture).
 void DisegnaBottoneEsci(QPainter& p, QPointF centro, bool evidenziato);
 void DisegnaBottoneAbout(QPainter& p, QPointF centro, bool evidenziato);

@@ -1,5 +1,6 @@
 #include "game/Carta.h"
 #include "table/DisegniComuni.h"
+#include "table/Trasferimento.h"
 
 #include <QPainter>
 #include <array>
@@ -100,8 +101,8 @@ void Asso(QPainter& p, int seme) {
     Seme(p, seme, centro, 38, 44, false);
 }
 
-QImage Faccia(int colonna, int seme) {
-    QImage carta(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32);
+QImage Faccia(int colonna, int seme, int scala) {
+    QImage carta = Immagine(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32, scala);
     carta.fill(Qt::white);
     QPainter p(&carta);
     p.setRenderHint(QPainter::Antialiasing);
@@ -124,19 +125,17 @@ QImage Faccia(int colonna, int seme) {
 
 } // namespace
 
-QImage DisegnaFacce() {
-    QImage foglio(8 * LarghezzaCarta, 4 * AltezzaCarta, QImage::Format_RGB32);
-    foglio.fill(Qt::black);
-    QPainter p(&foglio);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
+QImage DisegnaFacce(int scala) {
+    QImage foglio = NuovaImmagine(QSize(8 * LarghezzaCarta, 4 * AltezzaCarta), scala);
     for (int seme = 1; seme <= 4; ++seme)
         for (int colonna = 0; colonna < 8; ++colonna)
-            p.drawImage(colonna * LarghezzaCarta, (seme - 1) * AltezzaCarta, Faccia(colonna, seme));
+            Trasferisci(foglio, QPoint(colonna * LarghezzaCarta, (seme - 1) * AltezzaCarta),
+                        Faccia(colonna, seme, scala), Raster::Copia);
     return foglio;
 }
 
-QImage DisegnaDorso() {
-    QImage dorso(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32);
+QImage DisegnaDorso(int scala) {
+    QImage dorso = Immagine(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32, scala);
     dorso.fill(Qt::white);
     // The red field: a diagonal check of two reds crossed by fine light lines.
     const QRect campo(5, 5, LarghezzaCarta - 10, AltezzaCarta - 10);
@@ -144,9 +143,11 @@ QImage DisegnaDorso() {
     const QRgb chiaro = qRgb(196, 28, 40);
     const QRgb linea = qRgb(232, 120, 120);
     const double passo = 6.0;
-    for (int y = campo.top(); y <= campo.bottom(); ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(dorso.scanLine(y));
-        for (int x = campo.left(); x <= campo.right(); ++x) {
+    for (int py = campo.top() * scala; py < (campo.bottom() + 1) * scala; ++py) {
+        auto* riga = reinterpret_cast<QRgb*>(dorso.scanLine(py));
+        const double y = Logico(py, scala);
+        for (int px = campo.left() * scala; px < (campo.right() + 1) * scala; ++px) {
+            const double x = Logico(px, scala);
             const double u = (x - CentroX + 0.5 + y - CentroY + 0.5) / passo;
             const double v = (x - CentroX + 0.5 - (y - CentroY + 0.5)) / passo;
             const double fu = u - std::floor(u);
@@ -154,9 +155,9 @@ QImage DisegnaDorso() {
             const bool pari =
                 (static_cast<long>(std::floor(u)) + static_cast<long>(std::floor(v))) % 2 == 0;
             if (fu < 0.12 || fv < 0.12)
-                riga[x] = linea;
+                riga[px] = linea;
             else
-                riga[x] = pari ? chiaro : scuro;
+                riga[px] = pari ? chiaro : scuro;
         }
     }
     QPainter p(&dorso);
@@ -189,22 +190,22 @@ QImage DisegnaDorso() {
     return dorso;
 }
 
-QImage DisegnaMaschera() {
-    QImage m(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32);
-    for (int y = 0; y < AltezzaCarta; ++y) {
+QImage DisegnaMaschera(int scala) {
+    QImage m = Immagine(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32, scala);
+    for (int y = 0; y < m.height(); ++y) {
         auto* riga = reinterpret_cast<QRgb*>(m.scanLine(y));
-        for (int x = 0; x < LarghezzaCarta; ++x)
-            riga[x] = DentroCarta(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        for (int x = 0; x < m.width(); ++x)
+            riga[x] = DentroCarta(x, y, scala) ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
     }
     return m;
 }
 
-QImage DisegnaSelezione() {
-    QImage s(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32);
-    for (int y = 0; y < AltezzaCarta; ++y) {
+QImage DisegnaSelezione(int scala) {
+    QImage s = Immagine(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32, scala);
+    for (int y = 0; y < s.height(); ++y) {
         auto* riga = reinterpret_cast<QRgb*>(s.scanLine(y));
-        for (int x = 0; x < LarghezzaCarta; ++x)
-            riga[x] = DentroCarta(x, y) ? qRgb(127, 127, 127) : qRgb(0, 0, 0);
+        for (int x = 0; x < s.width(); ++x)
+            riga[x] = DentroCarta(x, y, scala) ? qRgb(127, 127, 127) : qRgb(0, 0, 0);
     }
     return s;
 }

@@ -17,24 +17,31 @@ namespace {
 
 const QColor Ottone(214, 176, 92);
 
-// Wood with its grain running across, for the panels.
+int ScalaDi(const QImage& img) {
+    return std::max(1, qRound(img.devicePixelRatio()));
+}
+
+// Wood with its grain running across, for the panels; zona in game pixels.
 void Legno(QImage& img, const QRect& zona, QColor base, uint32_t seme) {
     Rumore r(seme);
-    for (int y = zona.top(); y <= zona.bottom(); ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = zona.left(); x <= zona.right(); ++x) {
+    const int scala = ScalaDi(img);
+    for (int py = zona.top() * scala; py < (zona.bottom() + 1) * scala; ++py) {
+        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const double y = Logico(py, scala);
+        for (int px = zona.left() * scala; px < (zona.right() + 1) * scala; ++px) {
+            const double x = Logico(px, scala);
             const double v = 1.0 +
                              0.10 * std::sin(y * 0.85 + 3.2 * std::sin(x * 0.017 + y * 0.09)) +
                              0.05 * std::sin(y * 2.9 + x * 0.05) + 0.04 * r.Prossimo();
-            riga[x] = qRgb(std::clamp(static_cast<int>(base.red() * v), 0, 255),
-                           std::clamp(static_cast<int>(base.green() * v), 0, 255),
-                           std::clamp(static_cast<int>(base.blue() * v), 0, 255));
+            riga[px] = qRgb(std::clamp(static_cast<int>(base.red() * v), 0, 255),
+                            std::clamp(static_cast<int>(base.green() * v), 0, 255),
+                            std::clamp(static_cast<int>(base.blue() * v), 0, 255));
         }
     }
 }
 
-QImage Trasparente(int w, int h) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+QImage Trasparente(int w, int h, int scala) {
+    QImage img = Immagine(w, h, QImage::Format_ARGB32_Premultiplied, scala);
     img.fill(Qt::transparent);
     return img;
 }
@@ -103,16 +110,16 @@ void DisegnaBottoneAbout(QPainter& p, QPointF c, bool evidenziato) {
     p.restore();
 }
 
-QImage DisegnaEvidenziaEsci() {
-    QImage img = Trasparente(21, 21);
+QImage DisegnaEvidenziaEsci(int scala) {
+    QImage img = Trasparente(21, 21, scala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     DisegnaBottoneEsci(p, QPointF(10.5, 10.5), true);
     return img;
 }
 
-QImage DisegnaEvidenziaAbout() {
-    QImage img = Trasparente(21, 21);
+QImage DisegnaEvidenziaAbout(int scala) {
+    QImage img = Trasparente(21, 21, scala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     DisegnaBottoneAbout(p, QPointF(10.5, 10.5), true);
@@ -122,7 +129,7 @@ QImage DisegnaEvidenziaAbout() {
 QImage DisegnaMazzo(const QImage& dorso) {
     // Transparent round the deck: it is shown at four places, each on different felt, and
     // its shadow falls on whichever lies under it.
-    QImage img = Trasparente(84, 64);
+    QImage img = Trasparente(84, 64, ScalaDi(dorso));
     // The deck lies across: a card turned a quarter, shrunk, with a few edges under it.
     const QRectF carta(4, 4, 74, 47);
     const int strati = 6;
@@ -131,7 +138,7 @@ QImage DisegnaMazzo(const QImage& dorso) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(0, 0, Ombra(img.size(), sagoma.translated(2, 3), 5, 150));
+    p.drawImage(0, 0, Ombra(QSize(84, 64), sagoma.translated(2, 3), 5, 150, ScalaDi(img)));
     for (int i = strati; i >= 1; --i) {
         const QRectF strato = carta.translated(i * 0.7, i * 1.0);
         p.setPen(QPen(QColor(120, 120, 126), 0.7));
@@ -154,8 +161,8 @@ QImage DisegnaMazzo(const QImage& dorso) {
     return img;
 }
 
-QImage DisegnaFumetto(int numero) {
-    QImage img = Trasparente(212, 96);
+QImage DisegnaFumetto(int numero, int scala) {
+    QImage img = Trasparente(212, 96, scala);
     const QRectF corpo(2.5, 1.5, 203, 65);
     // The tail points at the seat that speaks: seat 2 lies below left, seat 3 to the left,
     // seat 4 below right.
@@ -184,7 +191,7 @@ QImage DisegnaFumetto(int numero) {
 
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(0, 0, Ombra(img.size(), forma.translated(1.5, 2.5), 4, 140));
+    p.drawImage(0, 0, Ombra(QSize(212, 96), forma.translated(1.5, 2.5), 4, 140, scala));
     QLinearGradient fondo(0, corpo.top(), 0, 96);
     fondo.setColorAt(0, QColor(44, 58, 82, 240));
     fondo.setColorAt(1, QColor(16, 24, 38, 240));
@@ -197,8 +204,8 @@ QImage DisegnaFumetto(int numero) {
     return img;
 }
 
-QImage DisegnaUltimaMano() {
-    QImage img = Trasparente(136, 22);
+QImage DisegnaUltimaMano(int scala) {
+    QImage img = Trasparente(136, 22, scala);
     QPainterPath nastro;
     nastro.moveTo(0, 1);
     nastro.lineTo(136, 1);
@@ -230,15 +237,18 @@ QImage DisegnaSfondoTool(const QImage& tavolo) {
     // The bar always stands at the same place, so it is painted on the felt it covers and
     // its shadow falls on that felt.
     const QRect posto(645, 560, 218, 90);
-    QImage img = tavolo.copy(posto).convertToFormat(QImage::Format_RGB32);
+    const int scala = ScalaDi(tavolo);
+    QImage img = tavolo.copy(QRect(posto.topLeft() * scala, posto.size() * scala))
+                     .convertToFormat(QImage::Format_RGB32);
+    img.setDevicePixelRatio(scala);
     const QRectF pannello(0, 0, 212, 85);
     QPainterPath forma;
     forma.addRoundedRect(pannello, 6, 6);
-    QImage legno(img.size(), QImage::Format_RGB32);
-    Legno(legno, legno.rect(), QColor(128, 70, 30), 5u);
+    QImage legno = Immagine(posto.width(), posto.height(), QImage::Format_RGB32, scala);
+    Legno(legno, QRect(QPoint(0, 0), posto.size()), QColor(128, 70, 30), 5u);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(0, 0, Ombra(img.size(), forma.translated(3, 4), 5, 170));
+    p.drawImage(0, 0, Ombra(posto.size(), forma.translated(3, 4), 5, 170, scala));
     p.save();
     p.setClipPath(forma);
     p.drawImage(0, 0, legno);
@@ -259,21 +269,24 @@ QImage DisegnaSfondoTool(const QImage& tavolo) {
     return img;
 }
 
-QImage DisegnaSfondoMessaggio() {
-    QImage img(300, 230, QImage::Format_RGB32);
-    Legno(img, img.rect(), QColor(118, 64, 28), 17u);
+QImage DisegnaSfondoMessaggio(int scala) {
+    QImage img = Immagine(300, 230, QImage::Format_RGB32, scala);
+    Legno(img, QRect(0, 0, 300, 230), QColor(118, 64, 28), 17u);
     // Dark green cloth inside the wooden frame, lit from above, with a fine grain.
     const QRect panno(7, 7, 286, 216);
     Rumore r(31u);
-    for (int y = panno.top(); y <= panno.bottom(); ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = panno.left(); x <= panno.right(); ++x) {
+    for (int py = panno.top() * scala; py < (panno.bottom() + 1) * scala; ++py) {
+        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const double y = Logico(py, scala);
+        for (int px = panno.left() * scala; px < (panno.right() + 1) * scala; ++px) {
+            const double x = Logico(px, scala);
             const double dx = (x - 150.0) / 220.0;
             const double dy = (y - 80.0) / 190.0;
             const double k = std::min(1.0, std::sqrt(dx * dx + dy * dy));
             const double v = 1.0 + 0.06 * r.Prossimo();
-            riga[x] = qRgb(static_cast<int>((30 - 20 * k) * v), static_cast<int>((92 - 46 * k) * v),
-                           static_cast<int>((50 - 24 * k) * v));
+            riga[px] =
+                qRgb(static_cast<int>((30 - 20 * k) * v), static_cast<int>((92 - 46 * k) * v),
+                     static_cast<int>((50 - 24 * k) * v));
         }
     }
     QPainter p(&img);

@@ -39,9 +39,10 @@ class Macchie {
         for (float& v : Valori)
             v = r.Prossimo();
     }
-    float operator()(int x, int y) const {
-        const float fx = static_cast<float>(x) / Passo;
-        const float fy = static_cast<float>(y) / Passo;
+    // At (x, y) in game pixels, from 0.
+    float operator()(double x, double y) const {
+        const float fx = static_cast<float>(std::max(0.0, x)) / Passo;
+        const float fy = static_cast<float>(std::max(0.0, y)) / Passo;
         const int ix = static_cast<int>(fx);
         const int iy = static_cast<int>(fy);
         float tx = fx - ix;
@@ -60,15 +61,17 @@ class Macchie {
     std::vector<float> Valori;
 };
 
-void Feltro(QImage& img) {
+void Feltro(QImage& img, int scala) {
     const Macchie larghe(48, 7u);
     const Macchie medie(9, 11u);
     Rumore fine(2024u);
     const double centro[3] = {38, 134, 64};
     const double bordo[3] = {10, 70, 34};
-    for (int y = 0; y < Altezza; ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < Larghezza; ++x) {
+    for (int py = 0; py < Altezza * scala; ++py) {
+        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const double y = Logico(py, scala);
+        for (int px = 0; px < Larghezza * scala; ++px) {
+            const double x = Logico(px, scala);
             const double dx = (x - 512.0) / 600.0;
             const double dy = (y - 372.0) / 430.0;
             const double k = Liscia(0.15, 1.3, std::sqrt(dx * dx + dy * dy));
@@ -79,42 +82,45 @@ void Feltro(QImage& img) {
                 c[i] = std::clamp(
                     static_cast<int>(std::lround((centro[i] + (bordo[i] - centro[i]) * k) * luce)),
                     1, 254);
-            riga[x] = qRgb(c[0], c[1], c[2]);
+            riga[px] = qRgb(c[0], c[1], c[2]);
         }
     }
 }
 
 // The rail: dark wood with a rounded top, lit from above, and a brass line at the felt.
-void Binario(QImage& img) {
+// Each ring is one game pixel wide.
+void Binario(QImage& img, int scala) {
     const QColor anelli[Cornice] = {QColor(34, 16, 6),   QColor(72, 36, 14),  QColor(112, 60, 26),
                                     QColor(134, 76, 36), QColor(118, 64, 28), QColor(84, 44, 18),
                                     QColor(206, 166, 84)};
     Rumore r(99u);
-    for (int y = 0; y < Altezza; ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < Larghezza; ++x) {
-            const int d = std::min({x, y, Larghezza - 1 - x, Altezza - 1 - y});
+    const int larghezza = Larghezza * scala;
+    const int altezza = Altezza * scala;
+    for (int py = 0; py < altezza; ++py) {
+        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(py));
+        for (int px = 0; px < larghezza; ++px) {
+            const int d = std::min({px, py, larghezza - 1 - px, altezza - 1 - py}) / scala;
             if (d >= Cornice)
                 continue;
             // Grain runs along the rail.
-            const bool orizzontale = std::min(y, Altezza - 1 - y) == d;
-            const int lungo = orizzontale ? x : y;
+            const bool orizzontale = std::min(py, altezza - 1 - py) / scala == d;
+            const double lungo = Logico(orizzontale ? px : py, scala);
             const double venatura =
                 d == Cornice - 1
                     ? 1.0
                     : 1.0 + 0.10 * std::sin(lungo * 0.045 + d * 1.3 + std::sin(lungo * 0.011) * 4) +
                           0.05 * r.Prossimo();
             const QColor c = anelli[d];
-            riga[x] = qRgb(std::clamp(static_cast<int>(c.red() * venatura), 0, 255),
-                           std::clamp(static_cast<int>(c.green() * venatura), 0, 255),
-                           std::clamp(static_cast<int>(c.blue() * venatura), 0, 255));
+            riga[px] = qRgb(std::clamp(static_cast<int>(c.red() * venatura), 0, 255),
+                            std::clamp(static_cast<int>(c.green() * venatura), 0, 255),
+                            std::clamp(static_cast<int>(c.blue() * venatura), 0, 255));
         }
     }
 }
 
 // The rail's shadow on the felt. Being soft all over, it is computed at a quarter of the
 // size and stretched, which keeps the start-up quick.
-void OmbraInterna(QPainter& p) {
+void OmbraInterna(QPainter& p, int scala) {
     constexpr int Scala = 4;
     constexpr int Margine = 40;
     const QSizeF grande(Larghezza + 2 * Margine, Altezza + 2 * Margine);
@@ -127,7 +133,7 @@ void OmbraInterna(QPainter& p) {
         QRectF((Margine + Cornice) / double(Scala), (Margine + Cornice + 3) / double(Scala),
                (Larghezza - 2 * Cornice) / double(Scala), (Altezza - 2 * Cornice) / double(Scala)));
     const QImage ombra =
-        Ombra((grande / Scala).toSize(), binario.subtracted(scavo), 14 / Scala, 170);
+        Ombra((grande / Scala).toSize(), binario.subtracted(scavo), 14 / Scala, 170, scala);
     p.save();
     p.setClipPath(feltro);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -195,7 +201,7 @@ void Posti(QPainter& p) {
 }
 
 // The pot: a lighter inlay with a brass ring, so the dark pot figures read well on it.
-void Piatto(QPainter& p) {
+void Piatto(QPainter& p, int scala) {
     const double rx = 92, ry = 70;
     QPainterPath ellisse;
     ellisse.addEllipse(CentroPiatto, rx, ry);
@@ -203,7 +209,7 @@ void Piatto(QPainter& p) {
                      static_cast<int>(CentroPiatto.y() - ry - 30), static_cast<int>(2 * rx + 60),
                      static_cast<int>(2 * ry + 60));
     p.drawImage(zona.topLeft(),
-                Ombra(zona.size(), ellisse.translated(-zona.x(), -zona.y() + 4), 10, 150));
+                Ombra(zona.size(), ellisse.translated(-zona.x(), -zona.y() + 4), 10, 150, scala));
     QRadialGradient luce(CentroPiatto - QPointF(10, 22), rx * 1.2);
     luce.setColorAt(0.0, QColor(170, 198, 118));
     luce.setColorAt(0.7, QColor(136, 172, 94));
@@ -220,19 +226,19 @@ void Piatto(QPainter& p) {
 
 } // namespace
 
-QImage DisegnaTavolo() {
-    QImage img(Larghezza, Altezza, QImage::Format_RGB32);
-    Feltro(img);
+QImage DisegnaTavolo(int scala) {
+    QImage img = Immagine(Larghezza, Altezza, QImage::Format_RGB32, scala);
+    Feltro(img, scala);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         Stampe(p);
         Posti(p);
-        Piatto(p);
-        OmbraInterna(p);
+        Piatto(p, scala);
+        OmbraInterna(p, scala);
     }
-    Binario(img);
+    Binario(img, scala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     DisegnaBottoneAbout(p, QPointF(964 + 10.5, 15 + 10.5), false);

@@ -54,7 +54,8 @@ PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : 
     setFocusPolicy(Qt::ClickFocus);
     // The strip below the 230-pixel picture takes the picture's own bottom colour.
     QPalette p = palette();
-    p.setColor(QPalette::Window, disegni.SfondoMessaggio.pixelColor(Larghezza / 2, 229));
+    p.setColor(QPalette::Window,
+               disegni.SfondoMessaggio.pixelColor(QPoint(Larghezza / 2, 229) * disegni.Scala));
     setPalette(p);
     setAutoFillBackground(true);
 

@@ -2,10 +2,8 @@
 
 namespace {
 
-QImage Superficie78x122() {
-    QImage img(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32);
-    img.fill(Qt::black);
-    return img;
+QImage Superficie78x122(int scala) {
+    return NuovaImmagine(QSize(LarghezzaCarta, AltezzaCarta), scala);
 }
 
 bool PostoValido(int posto) {
@@ -25,11 +23,12 @@ bool HaFigura(const Carta& c) {
 } // namespace
 
 PittoreCarte::PittoreCarte(const Artwork& disegni, Superficie& finestra)
-    : Disegni(disegni), Finestra(finestra), C(Superficie78x122()),
-      D(Superficie78x122()), OldC{Superficie78x122(), Superficie78x122()} {
+    : Disegni(disegni), Finestra(finestra), C(Superficie78x122(disegni.Scala)),
+      D(Superficie78x122(disegni.Scala)), OldC{Superficie78x122(disegni.Scala),
+                                               Superficie78x122(disegni.Scala)} {
     for (int s = 1; s <= 4; ++s) {
         const QRect sotto(PosizioneCarte[s].X, PosizioneCarte[s].Y, LarghezzaMano, AltezzaCarta);
-        Feltro[s - 1] = disegni.Tavolo.copy(sotto).convertToFormat(QImage::Format_RGB32);
+        Feltro[s - 1] = Ritaglio(disegni.Tavolo, sotto).convertToFormat(QImage::Format_RGB32);
         CardSpace[s - 1] = Feltro[s - 1].copy();
     }
 }

@@ -1,6 +1,11 @@
 #pragma once
 // Bit-block transfers between 32-bit RGB images: copy, AND and OR, the three operations the
 // card masking relies on (a card is black outside its outline, the mask white there).
+//
+// On a high-density screen every picture holds scala x scala pixels for each pixel of the
+// game (QImage::devicePixelRatio). Positions and rectangles stay in the game's pixels; a
+// transfer moves the whole block of pixels behind them, so the masking works the same at
+// any scale.
 
 #include <QImage>
 #include <QPoint>
@@ -14,16 +19,24 @@ void Trasferisci(QImage& dst, QPoint pos, const QImage& src, const QRect& da, Ra
 // The same for the whole of src.
 void Trasferisci(QImage& dst, QPoint pos, const QImage& src, Raster op);
 
+// Pixels of the image per pixel of the game: 1, or 2 on a high-density screen.
+int ScalaDi(const QImage& img);
+// An image of dimensione game pixels at the given scale, black.
+QImage NuovaImmagine(QSize dimensione, int scala, QImage::Format formato = QImage::Format_RGB32);
+// The rectangle r (game pixels) of img, at img's scale.
+QImage Ritaglio(const QImage& img, const QRect& r);
+
 // The image of the table window's client area. Transfers to the window land here and
 // schedule a repaint of the rectangle they touched; the window copies the image to the
 // screen when it paints.
 class Superficie {
   public:
-    explicit Superficie(QSize dimensione);
+    explicit Superficie(QSize dimensione, int scala = 1);
 
     QImage Immagine; // Format_RGB32
     std::function<void(const QRect&)> Invalida;
 
     void Trasferisci(QPoint pos, const QImage& src, const QRect& da, Raster op);
     void Trasferisci(QPoint pos, const QImage& src, Raster op);
+    int Scala() const { return ScalaDi(Immagine); }
 };

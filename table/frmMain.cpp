@@ -110,7 +110,13 @@ void frmMain::AvviaPartita() {
 
 void frmMain::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), Finestra.Immagine, e->rect());
+    const QRect r = e->rect();
+    const int s = Finestra.Scala();
+    // Pixel for pixel when the screen's ratio is the image's; reduced smoothly otherwise.
+    if (!qFuzzyCompare(devicePixelRatioF(), qreal(s)))
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(r), Finestra.Immagine,
+                QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
 }
 
 void frmMain::keyPressEvent(QKeyEvent* e) {

@@ -5,6 +5,7 @@
 // match is over. Closing it any other way is the request to leave the match.
 
 #include "game/Tavolo.h"
+#include "table/Artwork.h"
 #include "table/Trasferimento.h"
 #include "table/VistaFinestra.h"
 
@@ -35,7 +36,8 @@ class frmMain : public QDialog {
 
     VistaFinestra Vista;
     Tavolo T{Vista};
-    Superficie Finestra{Dimensione}; // the image of the client area
+    // The image of the client area, at the scale of the table's pictures.
+    Superficie Finestra{Dimensione, Disegni().Scala};
 
     std::unique_ptr<PittoreCarte> Pittore;
     std::unique_ptr<Trascinamento> Presa; // the card being dragged

@@ -1,6 +1,7 @@
 // Writes every picture of the table window to PNG files in a folder, plus two composed
 // scenes (a dealt hand, the message panel) that show the pictures together as the window
-// lays them out, so the artwork can be judged by eye.
+// lays them out, so the artwork can be judged by eye. An optional second argument paints
+// them at that scale (2: as a screen of double density shows them).
 
 #include "VistaScriptata.h"
 #include "game/Tavolo.h"
@@ -101,7 +102,7 @@ QImage Scena(const Artwork& a, bool conMessaggio) {
         t.Carte[n].Valore = static_cast<int16_t>(valori[(n * 5 + 3) % 8]);
         t.Carte[n].Seme = static_cast<int16_t>((n - 1) % 4 + 1);
     }
-    Superficie finestra(QSize(1023, 723));
+    Superficie finestra(QSize(1023, 723), a.Scala);
     Trasferisci(finestra.Immagine, QPoint(0, 0), a.Tavolo, Raster::Copia);
     PittoreCarte pittore(a, finestra);
     const int umano[5] = {2, 2, 4, 2, 2};
@@ -144,8 +145,9 @@ QImage Ingrandita(const QImage& img, int volte) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "uso: anteprima_disegni CARTELLA\n";
+    const int scala = argc == 3 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    if ((argc != 2 && argc != 3) || (argc == 3 && (scala < 1 || scala > 4))) {
+        QTextStream(stderr) << "uso: anteprima_disegni CARTELLA [SCALA 1..4]\n";
         return 2;
     }
     QDir cartella(QString::fromLocal8Bit(argv[1]));
@@ -153,7 +155,7 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "impossibile creare " << cartella.path() << '\n';
         return 1;
     }
-    const Artwork& a = Disegni();
+    const Artwork& a = scala > 0 ? Disegni(scala) : Disegni();
     bool ok = Salva(a.Tavolo, cartella, QStringLiteral("Tavolo")) &&
               Salva(a.P, cartella, QStringLiteral("P")) &&
               Salva(Ingrandita(a.P, 2), cartella, QStringLiteral("P_x2")) &&

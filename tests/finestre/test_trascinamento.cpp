@@ -57,6 +57,15 @@ class TestTrascinamento : public QObject {
         segnali.reset();
     }
 
+    // The window's image has the screen's scale: run with QT_SCALE_FACTOR=2, every drag
+    // below moves the card over an image of twice the pixels each way.
+    void scalaDellImmagine() {
+        const int scala = std::max(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+        QCOMPARE(f->Finestra.Immagine.size(), frmMain::Dimensione * scala);
+        QCOMPARE(f->Finestra.Immagine.devicePixelRatio(), qreal(scala));
+        QCOMPARE(f->Pittore->D.size(), QSize(LarghezzaCarta, AltezzaCarta) * scala);
+    }
+
     // Every pointer position of a row is checked: the window shows the table with the hand
     // drawn without the card and the card over it exactly where it is said to be; after
     // the drop, exactly the table drawn afresh.

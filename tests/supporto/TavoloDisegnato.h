@@ -42,7 +42,7 @@ inline void PreparaCambio(frmMain& f) {
 
 // The window as a fresh table shows it: the picture, then every seat's hand.
 inline QImage TavoloDaCapo(const Tavolo& t) {
-    Superficie s(frmMain::Dimensione);
+    Superficie s(frmMain::Dimensione, Disegni().Scala);
     Trasferisci(s.Immagine, QPoint(0, 0), Disegni().Tavolo,
                 QRect(QPoint(0, 0), frmMain::Dimensione), Raster::Copia);
     PittoreCarte pittore(Disegni(), s);
@@ -57,9 +57,9 @@ inline QImage TavoloConCartaSollevata(const Tavolo& t, int n, QPoint dove) {
     Tavolo senza = t;
     senza.Carte[n].Stato = StatoNonDisegnata;
     QImage img = TavoloDaCapo(senza);
-    Superficie s(QSize(1, 1));
+    Superficie s(QSize(1, 1), Disegni().Scala);
     PittoreCarte pittore(Disegni(), s);
-    QImage carta(LarghezzaCarta, AltezzaCarta, QImage::Format_RGB32);
+    QImage carta = NuovaImmagine(QSize(LarghezzaCarta, AltezzaCarta), Disegni().Scala);
     pittore.DisegnaCarta(t.Carte[n], carta);
     Trasferisci(img, dove, Disegni().picMask, Raster::And);
     Trasferisci(img, dove, carta, Raster::Or);
