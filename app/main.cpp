@@ -1,8 +1,9 @@
 // The program's entry and its main loop.
 
+#include "app/Icona.h"
+#include "bank/Conto.h"
 #include "core/Globale.h"
 #include "core/SegnalazioniQt.h"
-#include "bank/Conto.h"
 #include "game/Partita.h"
 #include "players/Avversari.h"
 #include "table/frmMain.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -88,6 +90,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
     QApplication::setOrganizationName(QStringLiteral("Quadrivo"));
+    QApplication::setDesktopFileName(QStringLiteral("it.quadrivo.Quadrivo"));
+    QIcon icona;
+    for (int lato : {16, 32, 48, 64, 128})
+        icona.addPixmap(QPixmap::fromImage(DisegnaIcona(lato)));
+    QApplication::setWindowIcon(icona);
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
     SemeCasuale(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
