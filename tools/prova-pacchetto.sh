@@ -15,8 +15,13 @@ for p in debootstrap dpkg-dev imagemagick; do
         apt-get install -y --no-install-recommends "$p"
 done
 
-cmake -S . -B build-pacchetto -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build build-pacchetto
+cmake -S . -B build-pacchetto -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+# Only what the package holds: the tests and tools are not needed here.
+obiettivi=(quadrivo icone_quadrivo)
+cmake --build build-pacchetto --target help | grep -q '^quadrivo-server:' && obiettivi+=(quadrivo-server)
+cmake --build build-pacchetto --target "${obiettivi[@]}"
+# The install step must not build everything first.
 (cd build-pacchetto && rm -f quadrivo_*.deb && cpack -G DEB)
 pacchetto=$(ls build-pacchetto/quadrivo_*.deb)
 echo "Package: $pacchetto"
@@ -36,17 +41,19 @@ cp /etc/resolv.conf "$albero/etc/resolv.conf"
 chroot "$albero" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
     DEBIAN_FRONTEND=noninteractive bash -euo pipefail -c "
     apt-get update -qq
-    apt-get install -y -qq /tmp/$(basename "$pacchetto") xvfb x11-utils >/dev/null
+    apt-get install -y -qq /tmp/$(basename "$pacchetto") xvfb x11-utils x11-apps >/dev/null
     echo 'Installed:'; dpkg -L quadrivo | grep -E 'bin/|applications|metainfo|systemd|256x256'
     fc-match 'Liberation Sans'
     rm -rf /tmp/casa && mkdir -p /tmp/casa
+    rm -f /tmp/.X77-lock
     Xvfb :77 -screen 0 1280x900x24 -nolisten tcp & xvfb=\$!
+    gioco=
+    trap 'kill \$gioco \$xvfb 2>/dev/null || true' EXIT
     sleep 1
     HOME=/tmp/casa DISPLAY=:77 quadrivo > /tmp/quadrivo.log 2>&1 & gioco=\$!
     sleep 6
     finestre=\$(DISPLAY=:77 xwininfo -root -tree | grep -c '\"Quadrivo' || true)
     DISPLAY=:77 xwd -root -silent > /tmp/prova.xwd
-    kill \$gioco \$xvfb 2>/dev/null || true
     cat /tmp/quadrivo.log
     if grep -qi 'could not\|cannot\|failed' /tmp/quadrivo.log; then exit 1; fi
     [ \"\$finestre\" -ge 1 ] || { echo 'no Quadrivo window'; exit 1; }
