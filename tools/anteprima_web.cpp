@@ -15,7 +15,6 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
-    QApplication::setOrganizationName(QStringLiteral("Quadrivo"));
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
 
