@@ -288,11 +288,10 @@ class TestServerHttp : public QObject {
                                "WHERE datname = current_database() AND pid <> pg_backend_pid()"))
                      .toInt(),
                  1);
-        QCOMPARE(server.Chiedi(Lista()).Stato, 503);
-        const RispostaHttp dopo = server.Chiedi(Lista());
+        QCOMPARE(server.Chiedi(Invio("Bruno", "200")).Stato, 503);
+        const RispostaHttp dopo = server.Chiedi(Invio("Bruno", "200"));
         QCOMPARE(dopo.Stato, 200);
-        QCOMPARE(dopo.Corpo, QByteArray("1|Anna|100;"));
-        QCOMPARE(server.Chiedi(Invio("Bruno", "200")).Corpo, QByteArray("1|Bruno|200;2|Anna|100;"));
+        QCOMPARE(dopo.Corpo, QByteArray("1|Bruno|200;2|Anna|100;"));
         QCOMPARE(server.Ferma(), 0);
     }
 };
