@@ -284,10 +284,17 @@ bool Archivio::AggiungiNotifica(const QString& gioco, const QString& versione, c
     return true;
 }
 
-// SQLite counts the commits of other connections in data_version; PostgreSQL has no such
-// counter, so there every list is read afresh.
+// SQLite counts the commits of other connections in data_version. PostgreSQL has no such
+// counter, and asking it costs as much as the list itself: there a list kept in memory is
+// trusted for half a second, which a leaderboard shared by several processes can afford.
 bool Archivio::CambiatoDaAltri() {
-    if (PostgreSql || !Pronto())
+    if (PostgreSql) {
+        if (UltimaLettura.isValid() && !UltimaLettura.hasExpired(ValiditaListaPostgreSqlMs))
+            return false;
+        UltimaLettura.start();
+        return true;
+    }
+    if (!Pronto())
         return true;
     QSqlQuery& query = *QueryVersioneDati;
     if (!Esegui(query) || !query.next())

@@ -2,6 +2,7 @@
 // The server's storage: scores and notifications in SQLite or PostgreSQL through Qt Sql,
 // one schema for both. Every value reaches the database as a bound parameter.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -54,6 +55,7 @@ class Archivio {
     // True when another connection (another server process) may have changed the scores
     // since the last call, so a list kept in memory must be read again.
     bool CambiatoDaAltri();
+    static constexpr qint64 ValiditaListaPostgreSqlMs = 500;
 
     QString UltimoErrore() const { return Errore; }
 
@@ -73,5 +75,6 @@ class Archivio {
     std::optional<QSqlQuery> QueryRegistra, QueryMigliori, QueryNotifica, QueryAggiungi,
         QueryVersioneDati;
     qint64 VersioneDati = -1;
+    QElapsedTimer UltimaLettura;
     QString Errore;
 };

@@ -63,12 +63,30 @@ class TestServerConcorrenza : public QObject {
             QCOMPARE(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
             r->deleteLater();
         }
+
+        // Each server's list kept in memory gives way to the other's submissions: at once on
+        // SQLite, within half a second on PostgreSQL.
+        QByteArray dieci = "1|Ultimo|5000;";
+        for (int i = 0; i < 9; ++i)
+            dieci += QByteArray::number(i + 2) + "|Giocatore " + QByteArray::number(Nomi - 1 - i) +
+                     '|' + QByteArray::number(1000 + Nomi - 1 - i) + ';';
+        QVERIFY(!primo.Chiedi(Lista()).Corpo.contains("Ultimo"));
+        QCOMPARE(secondo.Chiedi(Invio(QStringLiteral("Ultimo"), QStringLiteral("5000"))).Corpo,
+                 dieci);
+        QTimer mezzoSecondo;
+        mezzoSecondo.setSingleShot(true);
+        connect(&mezzoSecondo, &QTimer::timeout, &ciclo, &QEventLoop::quit);
+        mezzoSecondo.start(600);
+        ciclo.exec();
+        QCOMPARE(primo.Chiedi(Lista()).Corpo, dieci);
+        QCOMPARE(secondo.Chiedi(Lista()).Corpo, dieci);
+
         QCOMPARE(primo.Ferma(), 0);
         QCOMPARE(secondo.Ferma(), 0);
         QVERIFY(!primo.Registro().contains(" 503 "));
         QVERIFY(!secondo.Registro().contains(" 503 "));
 
-        QCOMPARE(db.Valore(QStringLiteral("SELECT COUNT(*) FROM punteggi")).toInt(), Nomi + 1);
+        QCOMPARE(db.Valore(QStringLiteral("SELECT COUNT(*) FROM punteggi")).toInt(), Nomi + 2);
         QCOMPARE(db.Valore(QStringLiteral("SELECT SUM(punteggio) FROM punteggi WHERE nome "
                                           "LIKE 'Giocatore %'"))
                      .toLongLong(),

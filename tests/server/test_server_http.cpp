@@ -272,6 +272,28 @@ class TestServerHttp : public QObject {
         const QByteArray registro = server.Registro();
         QVERIFY2(registro.count('\n') == richieste, registro.constData());
     }
+
+    // A PostgreSQL connection cut under the server (a database restart, a failover): the
+    // request that finds it cut is refused, the next one reconnects and is answered.
+    void riconnessionePostgreSql() {
+        DatabaseDiProva db(QStringLiteral("postgresql"));
+        if (db.Spec().isEmpty())
+            QSKIP(qPrintable(db.Motivo()));
+        ServerDiProva server(db.Spec());
+        QString errore;
+        QVERIFY2(server.Avvia(&errore), qPrintable(errore));
+        QCOMPARE(server.Chiedi(Invio("Anna", "100")).Stato, 200);
+        QCOMPARE(db.Valore(QStringLiteral(
+                               "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                               "WHERE datname = current_database() AND pid <> pg_backend_pid()"))
+                     .toInt(),
+                 1);
+        QCOMPARE(server.Chiedi(Invio("Bruno", "200")).Stato, 503);
+        const RispostaHttp dopo = server.Chiedi(Invio("Bruno", "200"));
+        QCOMPARE(dopo.Stato, 200);
+        QCOMPARE(dopo.Corpo, QByteArray("1|Bruno|200;2|Anna|100;"));
+        QCOMPARE(server.Ferma(), 0);
+    }
 };
 
 QTEST_MAIN(TestServerHttp)
