@@ -41,8 +41,8 @@ void TastieraTavolo::Premuto(QKeyEvent* e) {
     case Qt::Key_3:
     case Qt::Key_4:
     case Qt::Key_5:
-        // The keypad's digits are not card keys; the marks are frozen while the exchange runs.
-        if (t.CambioInCorso && t.CarteInGioco && !(e->modifiers() & Qt::KeypadModifier)) {
+        // The keypad's digits are not card keys.
+        if (t.CambioInCorso && !(e->modifiers() & Qt::KeypadModifier)) {
             t.CartaPresa = t.Mani[1][e->key() - Qt::Key_0];
             SelezionaCarta(t);
         }

@@ -436,15 +436,20 @@ class TestPartita : public QObject {
         QTest::addColumn<bool>("senzaSoldi");
         QTest::addColumn<bool>("duranteLInvito");
         QTest::addColumn<bool>("manoCompletata");
-        QTest::newRow("senza soldi, durante un turno") << true << false << false;
-        QTest::newRow("senza soldi, durante l'invito") << true << true << false;
-        QTest::newRow("con soldi, durante un turno") << false << false << true;
-        QTest::newRow("con soldi, durante l'invito") << false << true << true;
+        QTest::addColumn<int>("soldiIniziali"); // the human's money before the first ante
+        QTest::newRow("senza soldi, durante un turno") << true << false << false << 3;
+        QTest::newRow("senza soldi, durante l'invito") << true << true << false << 3;
+        QTest::newRow("con soldi, durante un turno") << false << false << true << 500;
+        QTest::newRow("con soldi, durante l'invito") << false << true << true << 500;
+        // One euro left after the first ante: the human begins the second hand with money,
+        // loses it to that hand's ante, and the hand is still played out.
+        QTest::newRow("un euro all'inizio della mano") << true << false << true << 6;
     }
     void abbandono() {
         QFETCH(bool, senzaSoldi);
         QFETCH(bool, duranteLInvito);
         QFETCH(bool, manoCompletata);
+        QFETCH(int, soldiIniziali);
 
         // Without money, the human cannot pay the ante of the first hand and watches the
         // second; the leave is asked in the second hand either way.
@@ -452,8 +457,8 @@ class TestPartita : public QObject {
         p.Carte(1, NessunaCoppia);
         p.Carte(2, NessunaCoppia);
         p.AllInizioDellaMano = [&](int mano) {
-            if (mano == 1 && senzaSoldi)
-                AggiornaSoldi(p.t, 1, 3);
+            if (mano == 1)
+                AggiornaSoldi(p.t, 1, soldiIniziali);
         };
         p.AiComandi = [&] {
             const bool momento = duranteLInvito ? p.t.Fase != FaseApertura && p.t.FumettoPosto != 0
