@@ -1,5 +1,6 @@
 // Times one redraw of a full hand (five cards, one selected) and the painting of the
-// artwork at start-up. Runs without a display: QT_QPA_PLATFORM defaults to offscreen.
+// artwork at start-up. Runs without a display: QT_QPA_PLATFORM defaults to offscreen;
+// QT_SCALE_FACTOR=2 times the same at double density.
 // Besides the wall clock it reports the thread's CPU time, which other processes on a busy
 // machine do not inflate.
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         t.Carte[n].X = static_cast<int16_t>(PosizioneCarte[1].X + (p - 1) * PassoCarte);
         t.Mani[1][p] = static_cast<int16_t>(n);
     }
-    Superficie finestra(QSize(1023, 723));
+    Superficie finestra(QSize(1023, 723), disegni.Scala);
     int invalidate = 0;
     finestra.Invalida = [&](const QRect&) { ++invalidate; };
     PittoreCarte pittore(disegni, finestra);
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
         cpu = std::min(cpu, (TempoCpuUs() - inizio) / Giri);
         muro = std::min(muro, orologio.nsecsElapsed() / 1e3 / Giri);
     }
+    out << "pictures at scale " << disegni.Scala << "\n";
     out << "artwork painted at start-up: " << QString::number(avvioCpu, 'f', 1) << " ms CPU, "
         << QString::number(avvio, 'f', 1) << " ms wall\n";
     out << "DisegnaMano (5 cards, 1 selected), best of 5 x " << Giri << ": "
