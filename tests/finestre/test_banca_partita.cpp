@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -25,7 +26,7 @@ namespace {
 // cheapest line offered until the hand under way ends.
 class GiocatorePrudente : public QObject {
   public:
-    explicit GiocatorePrudente(frmMain& f) : f(f) {
+    explicit GiocatorePrudente(frmMain& f) : tavolo(&f) {
         f.Tool->installEventFilter(this);
         f.frameMessage->installEventFilter(this);
         connect(f.frameMessage, &PannelloMessaggi::Chiuso, this, &GiocatorePrudente::Programma);
@@ -45,6 +46,10 @@ class GiocatorePrudente : public QObject {
     void Programma() { QTimer::singleShot(0, this, &GiocatorePrudente::Agisci); }
 
     void Agisci() {
+        // A reaction queued as the match ended may run after the table is gone.
+        if (!tavolo)
+            return;
+        frmMain& f = *tavolo;
         PannelloMessaggi& pannello = *f.frameMessage;
         if (pannello.Aperto()) {
             const QString testo = pannello.frameMessageTesto->text();
@@ -78,12 +83,12 @@ class GiocatorePrudente : public QObject {
 
     int Riga(int codice) const {
         for (int i = 0; i < 3; ++i)
-            if (f.T.Comando[i].Codice == codice)
+            if (tavolo->T.Comando[i].Codice == codice)
                 return i;
         return -1;
     }
 
-    frmMain& f;
+    QPointer<frmMain> tavolo;
     bool occupato = false;
 };
 
