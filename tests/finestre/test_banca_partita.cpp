@@ -25,14 +25,16 @@ namespace {
 // cheapest line offered until the hand under way ends.
 class GiocatorePrudente : public QObject {
   public:
-    explicit GiocatorePrudente(frmMain& f) : f(f) {
+    // A child of the table: it goes with the window, and with it any turn it had scheduled.
+    GiocatorePrudente(frmMain& f, int& turni, QStringList& messaggi)
+        : QObject(&f), Turni(turni), Messaggi(messaggi), f(f) {
         f.Tool->installEventFilter(this);
         f.frameMessage->installEventFilter(this);
         connect(f.frameMessage, &PannelloMessaggi::Chiuso, this, &GiocatorePrudente::Programma);
     }
 
-    int Turni = 0;
-    QStringList Messaggi;
+    int& Turni;
+    QStringList& Messaggi;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -101,7 +103,8 @@ class TestBancaPartita : public QObject {
         int banche = 0, tavoli = 0;
         int32_t soldiFinali = -1;
         QString saldoMostrato, saldoDopo;
-        std::unique_ptr<GiocatorePrudente> umano;
+        int turni = 0;
+        QStringList messaggi;
         QStringList errori;
         auto errore = [&](const QString& e) { errori << e; };
 
@@ -147,7 +150,7 @@ class TestBancaPartita : public QObject {
         agganci.Tavolo = [&](frmMain& f) {
             ++tavoli;
             f.Vista.FattoreAttese = 0.01;
-            umano = std::make_unique<GiocatorePrudente>(f);
+            new GiocatorePrudente(f, turni, messaggi);
             connect(&f, &QDialog::finished, &f, [&] { soldiFinali = f.T.Posti[1].Soldi; });
         };
 
@@ -160,13 +163,13 @@ class TestBancaPartita : public QObject {
         QCOMPARE(segnali.Avvisi,
                  QStringList{QStringLiteral("Sul tuo conto non ci sono fondi sufficienti per "
                                             "coprire questa richiesta.")});
-        QVERIFY(umano->Turni >= 1);
-        QVERIFY2(std::any_of(umano->Messaggi.cbegin(), umano->Messaggi.cend(),
+        QVERIFY(turni >= 1);
+        QVERIFY2(std::any_of(messaggi.cbegin(), messaggi.cend(),
                              [](const QString& m) {
                                  return m.startsWith(
                                      QStringLiteral("Vuoi veramente terminare la partita?"));
                              }),
-                 qPrintable(umano->Messaggi.join(QLatin1Char('|'))));
+                 qPrintable(messaggi.join(QLatin1Char('|'))));
         QCOMPARE(Prelievo, 500);
         QVERIFY(soldiFinali >= 0);
 
