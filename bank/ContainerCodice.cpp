@@ -21,17 +21,17 @@ ContainerCodice::ContainerCodice(QWidget* genitore) : QWidget(genitore) {
     setGeometry(QRect(Banca::AngoloPannelli, Banca::DimensionePannelli));
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    for (int i = 0; i < Cifre; ++i) {
-        auto* cella = new QLabel(this);
-        cella->setGeometry(Banca::CelleX + i * Banca::CellaPasso, Banca::CelleY, Banca::CellaLato,
-                           Banca::CellaLato);
+    int colonna = 0;
+    for (QLabel*& cella : Schermo) {
+        cella = new QLabel(this);
+        cella->setGeometry(Banca::CelleX + colonna++ * Banca::CellaPasso, Banca::CelleY,
+                           Banca::CellaLato, Banca::CellaLato);
         cella->setAlignment(Qt::AlignCenter);
         cella->setContentsMargins(0, 12, 0, 0); // the star sits high in its line
         cella->setFont(DisegnoBanca::Carattere(34, true));
         QPalette pal = cella->palette();
         pal.setColor(QPalette::WindowText, QColor(170, 240, 160));
         cella->setPalette(pal);
-        Schermo[i] = cella;
     }
 
     // An automatic teller's layout: 1 2 3 / 4 5 6 / 7 8 9 / C 0 Ok.
@@ -52,11 +52,14 @@ ContainerCodice::ContainerCodice(QWidget* genitore) : QWidget(genitore) {
     connect(CancellaCifra, &QAbstractButton::clicked, this, &ContainerCodice::CancellaCifra_Click);
     connect(Invio, &QAbstractButton::clicked, this, &ContainerCodice::Invio_Click);
     // The tab order follows the keys as they are laid out.
-    for (int i = 1; i < 9; ++i)
-        setTabOrder(Cifra[i], Cifra[i + 1]);
-    setTabOrder(Cifra[9], CancellaCifra);
-    setTabOrder(CancellaCifra, Cifra[0]);
-    setTabOrder(Cifra[0], Invio);
+    QWidget* precedente = nullptr;
+    for (QWidget* t : std::initializer_list<QWidget*>{Cifra[1], Cifra[2], Cifra[3], Cifra[4],
+                                                      Cifra[5], Cifra[6], Cifra[7], Cifra[8],
+                                                      Cifra[9], CancellaCifra, Cifra[0], Invio}) {
+        if (precedente)
+            setTabOrder(precedente, t);
+        precedente = t;
+    }
 
     DontAskForPassword =
         new QCheckBox(QStringLiteral("Non chiedere più la password per questo conto"), this);

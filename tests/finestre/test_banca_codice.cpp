@@ -114,13 +114,13 @@ class TestBancaCodice : public QObject {
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
         auto b = BancaAperta();
         Poi([&] {
-            QTest::keyClicks(b->containerCodice->Cifra[1], QStringLiteral("5432"));
+            QTest::keyClicks(b->containerCodice->Cifra[1], QStringLiteral("0542"));
             QTest::keyClick(b->containerCodice->Cifra[1], Qt::Key_Backspace);
             QTest::keyClicks(b->containerCodice->Cifra[1], QStringLiteral("19"));
             QTest::keyClick(b->containerCodice->Cifra[1], Qt::Key_Return);
         });
         b->ChiediCodice();
-        QCOMPARE(CodiceInserito, QStringLiteral("54319"));
+        QCOMPARE(CodiceInserito, QStringLiteral("05419"));
     }
 
     // The box tells whether the code is asked again; it starts from the account.

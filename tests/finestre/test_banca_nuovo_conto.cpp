@@ -144,6 +144,25 @@ class TestBancaNuovoConto : public QObject {
         QCOMPARE(QDir(c.Cartella.path()).entryList(QDir::Files), QStringList{});
     }
 
+    // The characters allowed in a first name, at the edges of each range.
+    void caratteriNome_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("range edges") << "azAZ09 " << true;
+        const QList<QPair<const char*, QString>> fuori{
+            {"before a", "`"}, {"after z", "{"},
+            {"before A", "@"}, {"after Z", "["},
+            {"before 0", "/"}, {"after 9", ":"},
+            {"tab", "\t"},     {"a grave", QString(QChar(0xE0))}};
+        for (const auto& [riga, c] : fuori)
+            QTest::newRow(riga) << c << false;
+    }
+    void caratteriNome() {
+        QFETCH(QString, nome);
+        QFETCH(bool, valido);
+        QCOMPARE(NomeIntestatarioValido(QStringLiteral("Anna") + nome), valido);
+    }
+
     // The file name: its answers in turn, the warnings, what each question proposed, and the
     // name taken (empty when the question was given up).
     void nomeFile_data() {

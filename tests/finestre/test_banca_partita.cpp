@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -26,14 +25,16 @@ namespace {
 // cheapest line offered until the hand under way ends.
 class GiocatorePrudente : public QObject {
   public:
-    explicit GiocatorePrudente(frmMain& f) : tavolo(&f) {
+    // A child of the table: it goes with the window, and with it any turn it had scheduled.
+    GiocatorePrudente(frmMain& f, int& turni, QStringList& messaggi)
+        : QObject(&f), Turni(turni), Messaggi(messaggi), f(f) {
         f.Tool->installEventFilter(this);
         f.frameMessage->installEventFilter(this);
         connect(f.frameMessage, &PannelloMessaggi::Chiuso, this, &GiocatorePrudente::Programma);
     }
 
-    int Turni = 0;
-    QStringList Messaggi;
+    int& Turni;
+    QStringList& Messaggi;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -46,10 +47,6 @@ class GiocatorePrudente : public QObject {
     void Programma() { QTimer::singleShot(0, this, &GiocatorePrudente::Agisci); }
 
     void Agisci() {
-        // A reaction queued as the match ended may run after the table is gone.
-        if (!tavolo)
-            return;
-        frmMain& f = *tavolo;
         PannelloMessaggi& pannello = *f.frameMessage;
         if (pannello.Aperto()) {
             const QString testo = pannello.frameMessageTesto->text();
@@ -83,12 +80,12 @@ class GiocatorePrudente : public QObject {
 
     int Riga(int codice) const {
         for (int i = 0; i < 3; ++i)
-            if (tavolo->T.Comando[i].Codice == codice)
+            if (f.T.Comando[i].Codice == codice)
                 return i;
         return -1;
     }
 
-    QPointer<frmMain> tavolo;
+    frmMain& f;
     bool occupato = false;
 };
 
@@ -106,7 +103,8 @@ class TestBancaPartita : public QObject {
         int banche = 0, tavoli = 0;
         int32_t soldiFinali = -1;
         QString saldoMostrato, saldoDopo;
-        std::unique_ptr<GiocatorePrudente> umano;
+        int turni = 0;
+        QStringList messaggi;
         QStringList errori;
         auto errore = [&](const QString& e) { errori << e; };
 
@@ -152,7 +150,7 @@ class TestBancaPartita : public QObject {
         agganci.Tavolo = [&](frmMain& f) {
             ++tavoli;
             f.Vista.FattoreAttese = 0.01;
-            umano = std::make_unique<GiocatorePrudente>(f);
+            new GiocatorePrudente(f, turni, messaggi);
             connect(&f, &QDialog::finished, &f, [&] { soldiFinali = f.T.Posti[1].Soldi; });
         };
 
@@ -165,13 +163,13 @@ class TestBancaPartita : public QObject {
         QCOMPARE(segnali.Avvisi,
                  QStringList{QStringLiteral("Sul tuo conto non ci sono fondi sufficienti per "
                                             "coprire questa richiesta.")});
-        QVERIFY(umano->Turni >= 1);
-        QVERIFY2(std::any_of(umano->Messaggi.cbegin(), umano->Messaggi.cend(),
+        QVERIFY(turni >= 1);
+        QVERIFY2(std::any_of(messaggi.cbegin(), messaggi.cend(),
                              [](const QString& m) {
                                  return m.startsWith(
                                      QStringLiteral("Vuoi veramente terminare la partita?"));
                              }),
-                 qPrintable(umano->Messaggi.join(QLatin1Char('|'))));
+                 qPrintable(messaggi.join(QLatin1Char('|'))));
         QCOMPARE(Prelievo, 500);
         QVERIFY(soldiFinali >= 0);
 

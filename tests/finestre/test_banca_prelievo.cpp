@@ -169,6 +169,41 @@ class TestBancaPrelievo : public QObject {
         }
     }
 
+    // A withdrawal equal to the balance is allowed; one euro more is not.
+    void sogliaPrelievo_data() {
+        QTest::addColumn<int>("saldo");
+        QTest::addColumn<int>("scelta");
+        QTest::addColumn<bool>("accettato");
+        QTest::newRow("500 of 500") << 500 << 0 << true;
+        QTest::newRow("1500 of 1500") << 1500 << 1 << true;
+        QTest::newRow("1500 of 1499") << 1499 << 1 << false;
+        QTest::newRow("5000 of 5000") << 5000 << 4 << true;
+    }
+    void sogliaPrelievo() {
+        QFETCH(int, saldo);
+        QFETCH(int, scelta);
+        QFETCH(bool, accettato);
+        CartellaBanca c;
+        ContoDiProva conto{QStringLiteral("Bianchi"), QStringLiteral("Rossi"),
+                           QStringLiteral("Mario"), saldo};
+        conto.NonChiedere = 1;
+        c.Scrivi(conto);
+        auto b = BancaAperta();
+        bool ancoraAperto = false;
+        Poi([&] {
+            Scegli(b->containerPrelievo->Prelievi, scelta);
+            QTest::mouseClick(b->containerPrelievo->Command1, Qt::LeftButton);
+            ancoraAperto = b->containerPrelievo->isVisible();
+            if (ancoraAperto)
+                QTest::mouseClick(b->containerPrelievo->Command3, Qt::LeftButton);
+        });
+        QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
+        QCOMPARE(ancoraAperto, !accettato);
+        QCOMPARE(segnali->Avvisi.size(), accettato ? 0 : 1);
+        QCOMPARE(b->result(), int(accettato ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(b->AvvioPartita, accettato);
+    }
+
     // Seats: the human, then three consecutive players of the roster from the one drawn;
     // "Liliana" stands in for a player with the human's name.
     void posti_data() {
