@@ -1,0 +1,35 @@
+// Writes one account with the game's own account code into the game's data folder
+// ($XDG_DATA_HOME/Quadrivo/), for pictures and trials of the bank window:
+//   crea_conto FILE COGNOME NOME SALDO [CODICE]
+// The account is opened today, has never played, and asks for its secret code (CODICE,
+// default 12345).
+
+#include "bank/Conto.h"
+#include "core/Globale.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = QCoreApplication::arguments();
+    bool ok = a.size() == 5 || a.size() == 6;
+    const int32_t saldo = ok ? a[4].toInt(&ok) : 0;
+    if (!ok) {
+        std::fprintf(stderr, "uso: crea_conto FILE COGNOME NOME SALDO [CODICE]\n");
+        return 2;
+    }
+    NomeFileConto = a[1];
+    CognomeIntestatario = a[2];
+    NomeIntestatario = a[3];
+    SaldoConto = saldo;
+    DataCreazione = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    DataUltimaPartita = DataCreazione;
+    CodiceSegreto = a.value(5, QStringLiteral("12345"));
+    OreGioco = 0;
+    MinutiGioco = 0;
+    MinutiGiocati = 0;
+    NonChiedereCodice = 0;
+    return SalvaConto() ? 0 : 1;
+}

@@ -1,0 +1,303 @@
+// The game's pace and appetite, measured on the real table window (frmMain with its real
+// view and the real match loop) on the display the program is given: a robot human plays
+// through the window with clicks and keys, and the tool prints, one line each:
+//   distribuzione MS CARTE   the wall time of a whole deal (from the busy pointer on to
+//                            off) and the cards dealt; the rules wait 150 ms after each card
+//   attesa CPU_MS MURO_MS    processor time the process used while the human's command bar
+//                            waited untouched (once cards are dealt), and the wall time of
+//                            that wait
+//   rss KB                   the resident memory (VmRSS) once the match is over and its
+//                            window closed
+// With --pronto it prints "pronto" each time the bar starts waiting (a script may take a
+// screenshot of the table then). The waits of the game keep their full length unless
+// --fattore says otherwise.
+//   misura_gioco [--attese N] [--durata-attesa MS] [--distribuzioni N] [--fattore F]
+//                [--seme N] [--pronto]
+
+#include "SegnalazioniRegistrate.h"
+#include "bank/Conto.h"
+#include "core/Globale.h"
+#include "game/Partita.h"
+#include "players/Avversari.h"
+#include "table/BarraComandi.h"
+#include "table/PannelloMessaggi.h"
+#include "table/frmMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+struct Opzioni {
+    int Attese = 3;
+    int DurataAttesa = 10000;
+    int Distribuzioni = 5;
+    double Fattore = 1.0;
+    uint32_t Seme = 20240506;
+    bool Pronto = false;
+};
+
+long long ProcessoreMs() {
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1000LL +
+           (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1000;
+}
+
+long long ResidenteKb() {
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& riga : stato.readAll().split('\n'))
+        if (riga.startsWith("VmRSS:"))
+            return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Passes every call on to the window's own view and times the deal: the rules turn the busy
+// pointer on before the shuffle and off after the last card.
+class VistaCronometrata : public VistaTavolo {
+  public:
+    explicit VistaCronometrata(VistaTavolo& vera) : v(vera) {}
+    int Distribuzioni = 0;
+
+    void Attendi(int ms) override { v.Attendi(ms); }
+    void ImpostaTestoSoldi(int posto, const QString& testo) override {
+        v.ImpostaTestoSoldi(posto, testo);
+    }
+    void ImpostaTestoPiatto(const QString& testo) override { v.ImpostaTestoPiatto(testo); }
+    void ImpostaTestoUltima(const QString& testo) override { v.ImpostaTestoUltima(testo); }
+    void AggiornaPosto(int posto) override { v.AggiornaPosto(posto); }
+    void DisegnaMano(int posto) override {
+        if (inDistribuzione)
+            ++carte;
+        v.DisegnaMano(posto);
+    }
+    void CancellaMano(int posto) override { v.CancellaMano(posto); }
+    void MostraMazzo(int posto) override { v.MostraMazzo(posto); }
+    void AggiornaComandi() override { v.AggiornaComandi(); }
+    void AttendiUmano() override { v.AttendiUmano(); }
+    void MostraMessaggio(const QString& testo, int modo) override {
+        v.MostraMessaggio(testo, modo);
+    }
+    void LampeggiaNome(int posto) override { v.LampeggiaNome(posto); }
+    void FermaLampeggio() override { v.FermaLampeggio(); }
+    void MostraUltimaMano() override { v.MostraUltimaMano(); }
+    void RilasciaPuntatore() override { v.RilasciaPuntatore(); }
+    void PuntatoreAttesa(bool attesa) override {
+        if (attesa) {
+            inDistribuzione = true;
+            carte = 0;
+            orologio.start();
+        }
+        v.PuntatoreAttesa(attesa);
+        if (!attesa && inDistribuzione) {
+            inDistribuzione = false;
+            ++Distribuzioni;
+            std::printf("distribuzione %lld %d\n", static_cast<long long>(orologio.elapsed()),
+                        carte);
+            std::fflush(stdout);
+        }
+    }
+    void MostraClassifica() override { v.MostraClassifica(); }
+
+  private:
+    VistaTavolo& v;
+    QElapsedTimer orologio;
+    bool inDistribuzione = false;
+    int carte = 0;
+};
+
+// The human: answers the panel, and on its turn first leaves the bar waiting (measured), then
+// plays the first of its preferred commands with a click on it. Once enough has been
+// measured it asks to leave with Escape; the hand under way is played out.
+class Robot : public QObject {
+  public:
+    Robot(frmMain& f, const VistaCronometrata& vista, const Opzioni& o) : f(f), vista(vista), o(o) {
+        f.Tool->installEventFilter(this);
+        f.frameMessage->installEventFilter(this);
+        connect(f.frameMessage, &PannelloMessaggi::Chiuso, this, &Robot::Programma);
+    }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            Programma();
+        return QObject::eventFilter(oggetto, e);
+    }
+
+  private:
+    void Programma() { QTimer::singleShot(0, this, &Robot::Agisci); }
+
+    void Agisci() {
+        if (f.frameMessage->Aperto()) {
+            RispondiPannello();
+            return;
+        }
+        if (occupato || f.Tool->isHidden() || f.T.Turno != 1)
+            return;
+        occupato = true;
+        if (o.Pronto) {
+            std::printf("pronto\n");
+            std::fflush(stdout);
+        }
+        // The waits measured are those with the cards on the table.
+        if (misurate < o.Attese && vista.Distribuzioni > 0) {
+            ++misurate;
+            const long long cpu = ProcessoreMs();
+            QElapsedTimer muro;
+            muro.start();
+            QTimer::singleShot(o.DurataAttesa, this, [this, cpu, muro] {
+                std::printf("attesa %lld %lld\n", ProcessoreMs() - cpu,
+                            static_cast<long long>(muro.elapsed()));
+                std::fflush(stdout);
+                Gioca();
+            });
+            return;
+        }
+        Gioca();
+    }
+
+    void Gioca() {
+        occupato = false;
+        if (!lasciato && misurate >= o.Attese && vista.Distribuzioni >= o.Distribuzioni) {
+            lasciato = true;
+            QTest::keyClick(&f, Qt::Key_Escape);
+            return; // the question panel comes up; its answer brings the bar back
+        }
+        static const std::map<int, std::vector<int>> preferiti{
+            {FaseBuio, {1}},    {FaseApertura, {4, 6, 8, 5}}, {FaseAccettazione, {9}},
+            {FaseCambio, {13}}, {FaseScommesse, {14, 16}},
+        };
+        const auto fase = preferiti.find(f.T.Fase);
+        int riga = -1;
+        if (fase != preferiti.end())
+            for (int codice : fase->second)
+                for (int i = 0; i < 3 && riga < 0; ++i)
+                    if (f.T.Comando[i].Codice == codice)
+                        riga = i;
+        for (int i = 0; i < 3 && riga < 0; ++i)
+            if (f.T.Comando[i].Codice > 0)
+                riga = i;
+        if (riga >= 0)
+            QTest::mouseClick(f.Tool->Comando[riga], Qt::LeftButton);
+        Programma(); // a refused action leaves the bar up
+    }
+
+    void RispondiPannello() {
+        PannelloMessaggi& pannello = *f.frameMessage;
+        const QString testo = pannello.frameMessageTesto->text();
+        switch (pannello.Modo()) {
+        case MessaggioImporto: {
+            int32_t v = std::min(f.T.Posti[1].Soldi, int32_t{10});
+            if (testo.contains(QStringLiteral("apertura")))
+                v = std::min({PuntataMassima, f.T.Piatto, f.T.Posti[1].Soldi, int32_t{30}});
+            pannello.BoxTesto->selectAll();
+            QTest::keyClicks(pannello.BoxTesto, QString::number(std::max(v, int32_t{1})));
+            QTest::keyClick(pannello.BoxTesto, Qt::Key_Return);
+            return;
+        }
+        case MessaggioDomanda:
+            if (testo.startsWith(QStringLiteral("Vuoi veramente terminare la partita?")))
+                QTest::mouseClick(pannello.Ok, Qt::LeftButton);
+            else
+                QTest::keyClick(&f, Qt::Key_Escape);
+            return;
+        case MessaggioAvviso:
+        case MessaggioFisso:
+            QTest::keyClick(&f, Qt::Key_Return);
+            return;
+        default:
+            return; // closes by itself
+        }
+    }
+
+    frmMain& f;
+    const VistaCronometrata& vista;
+    const Opzioni& o;
+    int misurate = 0;
+    bool occupato = false;
+    bool lasciato = false;
+};
+
+Opzioni LeggiOpzioni(const QStringList& argomenti) {
+    Opzioni o;
+    for (qsizetype i = 1; i < argomenti.size(); ++i) {
+        const QString& a = argomenti[i];
+        const QString valore = argomenti.value(i + 1);
+        if (a == QStringLiteral("--pronto")) {
+            o.Pronto = true;
+            continue;
+        }
+        bool ok = false;
+        if (a == QStringLiteral("--attese"))
+            o.Attese = valore.toInt(&ok);
+        else if (a == QStringLiteral("--durata-attesa"))
+            o.DurataAttesa = valore.toInt(&ok);
+        else if (a == QStringLiteral("--distribuzioni"))
+            o.Distribuzioni = valore.toInt(&ok);
+        else if (a == QStringLiteral("--fattore"))
+            o.Fattore = valore.toDouble(&ok);
+        else if (a == QStringLiteral("--seme"))
+            o.Seme = valore.toUInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "opzione non valida: %s %s\n", qPrintable(a), qPrintable(valore));
+            std::exit(2);
+        }
+        ++i;
+    }
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quadrivo"));
+    const Opzioni o = LeggiOpzioni(QApplication::arguments());
+    SegnalazioniRegistrate segnalazioni;
+    // The match saves the account at its end: into a folder of its own, not the player's.
+    QTemporaryDir cartella;
+    if (!cartella.isValid())
+        return 1;
+    ImpostaPercorsoProgramma(cartella.path());
+
+    NomeFileConto = QStringLiteral("Misura");
+    CognomeIntestatario = QStringLiteral("Rossi");
+    NomeIntestatario = QStringLiteral("Mario");
+    SaldoConto = 5000;
+    DataCreazione = QStringLiteral("01/02/2023");
+    DataUltimaPartita = QStringLiteral("01/03/2023");
+    CodiceSegreto = QStringLiteral("12345");
+    Giocatori[1] = ProfiloGiocatore{QStringLiteral("MARIO"), {}};
+    for (int s = 2; s <= 4; ++s)
+        Giocatori[s] = Avversari()[s];
+    Prelievo = 1000;
+    PuntataMassima = 100;
+    SemeCasuale(o.Seme);
+
+    frmMain f(GiocaPartita);
+    f.Vista.FattoreAttese = o.Fattore;
+    VistaCronometrata vista(f.Vista);
+    f.T.Vista = &vista;
+    Robot umano(f, vista, o);
+    QObject::connect(&f, &QDialog::finished, &app, [] {
+        // Once the closed window's events are through.
+        QTimer::singleShot(0, [] {
+            std::printf("rss %lld\n", ResidenteKb());
+            std::fflush(stdout);
+            QApplication::exit(0);
+        });
+    });
+    f.show();
+    return app.exec();
+}

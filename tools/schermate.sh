@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The README's two pictures, from the real program on an Xvfb display of its own:
+#   docs/banca.png  - build/quadrivo's bank window listing three accounts made with the
+#                     game's own account code (build/tools/crea_conto) in a temporary folder;
+#   docs/tavolo.png - the real table window mid-hand (build/tools/misura_gioco), taken when
+#                     the cards are dealt and the human's command bar waits.
+# Usage: tools/schermate.sh [SCALA] (default 1; with 2 the windows are drawn as on a screen of
+# double density and the files are docs/banca@2x.png and docs/tavolo@2x.png).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scala=${1:-1}
+suffisso=""
+[ "$scala" = 1 ] || suffisso="@${scala}x"
+for f in build/quadrivo build/tools/crea_conto build/tools/misura_gioco; do
+    [ -x "$f" ] || { echo "manca $f: cmake --build build" >&2; exit 1; }
+done
+for c in Xvfb xdotool import; do
+    command -v "$c" >/dev/null || { echo "manca $c (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
+done
+
+temp=$(mktemp -d)
+pids=()
+fine() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$temp"
+}
+trap fine EXIT
+export XDG_CONFIG_HOME=$temp/config XDG_DATA_HOME=$temp/data XDG_RUNTIME_DIR=$temp/run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || break; done
+Xvfb ":$n" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=:$n QT_SCALE_FACTOR=$scala
+for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+mkdir -p docs
+
+# The window of a process, with that title when one is given, once it is mapped.
+finestra() { xdotool search --sync --all --onlyvisible --pid "$1" --name "^${2:-.*}\$" | head -1; }
+
+build/tools/crea_conto ROSSI Rossi Mario 12500
+build/tools/crea_conto BIANCHI Bianchi Anna 3400
+build/tools/crea_conto VERDI Verdi Giuseppe 870
+build/quadrivo 2>/dev/null &
+gioco=$!
+pids+=("$gioco")
+# The information window comes first, then the bank ("Quadrivo").
+id=$(finestra "$gioco" Quadrivo)
+sleep 1 # the first paint and the list filled
+import -window "$id" "docs/banca$suffisso.png"
+kill "$gioco"
+
+# The table: the robot human of misura_gioco stops at its first turn and leaves the bar
+# waiting for four seconds; the picture is taken in that pause.
+coproc tavolo { exec build/tools/misura_gioco --attese 1 --durata-attesa 4000 --distribuzioni 0 --pronto 2>/dev/null; }
+pids+=("$tavolo_PID")
+distribuite=0
+while read -r riga <&"${tavolo[0]}"; do
+    case $riga in
+    distribuzione*) distribuite=1 ;;
+    pronto) [ "$distribuite" = 1 ] && break ;;
+    esac
+done
+id=$(finestra "$tavolo_PID")
+sleep 1
+import -window "$id" "docs/tavolo$suffisso.png"
+echo "docs/banca$suffisso.png docs/tavolo$suffisso.png"
