@@ -1,6 +1,8 @@
 #pragma once
 // Pieces shared by the files that paint the bank's artwork.
 
+#include "core/Rumore.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -18,23 +20,6 @@ inline const QColor OttoneScuro(120, 88, 30);
 inline const QColor Inchiostro(28, 34, 62);
 inline const QColor Seppia(110, 78, 40);
 inline const QColor Carta(246, 238, 216);
-
-// A small deterministic generator for textures: the same pictures on every start, and the
-// game's own random numbers left alone.
-class Rumore {
-  public:
-    explicit Rumore(uint32_t seme) : Stato(seme ? seme : 1u) {}
-    // Uniform in [-1, 1).
-    float Prossimo() {
-        Stato ^= Stato << 13;
-        Stato ^= Stato >> 17;
-        Stato ^= Stato << 5;
-        return static_cast<float>(Stato >> 8) / 8388608.0f - 1.0f;
-    }
-
-  private:
-    uint32_t Stato;
-};
 
 // A soft shadow of a shape: black at the given opacity, blurred by about raggio pixels, in
 // an image of the given size.

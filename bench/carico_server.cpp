@@ -103,12 +103,12 @@ class Connessione : public QObject {
     QByteArray Buffer;
 };
 
-qint64 ContaRighe(const QString& spec, QString* errore) {
+qint64 ContaRighe(const QString& indirizzo, QString* errore) {
     qint64 righe = -1;
     {
         QSqlDatabase db;
-        if (spec.startsWith(QLatin1String("postgresql://"))) {
-            const QUrl url(spec);
+        if (indirizzo.startsWith(QLatin1String("postgresql://"))) {
+            const QUrl url(indirizzo);
             db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("conta"));
             db.setHostName(url.host());
             db.setPort(url.port(5432));
@@ -116,7 +116,7 @@ qint64 ContaRighe(const QString& spec, QString* errore) {
             db.setDatabaseName(url.path().mid(1));
         } else {
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("conta"));
-            db.setDatabaseName(spec);
+            db.setDatabaseName(indirizzo);
         }
         QSqlQuery query(db);
         if (!db.open())

@@ -63,17 +63,17 @@ QString Testo(const QString& testo) {
 
 } // namespace
 
-std::unique_ptr<Archivio> Archivio::Apri(const QString& spec, QString* errore) {
+std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo, QString* errore) {
     std::unique_ptr<Archivio> archivio(new Archivio);
     archivio->NomeConnessione = QStringLiteral("quadrivo-%1").arg(++ProssimaConnessione);
 
-    if (spec.startsWith(QLatin1String("postgresql://"))) {
-        const QUrl url(spec, QUrl::StrictMode);
+    if (indirizzo.startsWith(QLatin1String("postgresql://"))) {
+        const QUrl url(indirizzo, QUrl::StrictMode);
         const QString nomeDb = url.path().mid(1);
         if (!url.isValid() || url.host().isEmpty() || url.userName().isEmpty() ||
             nomeDb.isEmpty() || nomeDb.contains(QLatin1Char('/')) || url.hasQuery()) {
-            *errore =
-                QStringLiteral("not a postgresql://user@host:port/dbname address: %1").arg(spec);
+            *errore = QStringLiteral("not a postgresql://user@host:port/dbname address: %1")
+                          .arg(indirizzo);
             return nullptr;
         }
         // A password on the command line shows in every process list.
@@ -89,8 +89,8 @@ std::unique_ptr<Archivio> Archivio::Apri(const QString& spec, QString* errore) {
         archivio->Db.setUserName(url.userName());
         archivio->Db.setDatabaseName(nomeDb);
         archivio->Db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-    } else if (spec.endsWith(QLatin1String(".sqlite"))) {
-        const QFileInfo file(spec);
+    } else if (indirizzo.endsWith(QLatin1String(".sqlite"))) {
+        const QFileInfo file(indirizzo);
         if (!QDir().mkpath(file.absolutePath())) {
             *errore = QStringLiteral("cannot create the folder %1").arg(file.absolutePath());
             return nullptr;
@@ -103,7 +103,7 @@ std::unique_ptr<Archivio> Archivio::Apri(const QString& spec, QString* errore) {
     } else {
         *errore = QStringLiteral("--database: neither a path ending in .sqlite nor a "
                                  "postgresql:// address: %1")
-                      .arg(spec);
+                      .arg(indirizzo);
         return nullptr;
     }
     if (!archivio->Db.isValid()) {

@@ -34,9 +34,9 @@ class Archivio {
   public:
     static constexpr int RigheClassifica = 10;
 
-    // spec: a path ending in ".sqlite" or "postgresql://user@host:port/dbname". Opens the
+    // indirizzo: a path ending in ".sqlite" or "postgresql://user@host:port/dbname". Opens the
     // database and creates the schema when missing; nullptr and *errore on failure.
-    static std::unique_ptr<Archivio> Apri(const QString& spec, QString* errore);
+    static std::unique_ptr<Archivio> Apri(const QString& indirizzo, QString* errore);
     ~Archivio();
     Archivio(const Archivio&) = delete;
     Archivio& operator=(const Archivio&) = delete;

@@ -2,6 +2,8 @@
 // Pieces shared by the files that paint the artwork: the card outline every card picture
 // and mask agree on, the suit shapes, colours, fonts and soft shadows.
 
+#include "core/Rumore.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -43,23 +45,6 @@ QFont Carattere(qreal pixel, bool grassetto, bool graziato = false);
 // A soft shadow of a shape: black with the given opacity, blurred by about raggio pixels,
 // as an image the size of dimensione at the scale.
 QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita, int scala = 1);
-
-// A small deterministic generator for textures: the artwork must look the same on every
-// start and must not disturb the game's own random numbers.
-class Rumore {
-  public:
-    explicit Rumore(uint32_t seme) : Stato(seme ? seme : 1u) {}
-    // Uniform in [-1, 1).
-    float Prossimo() {
-        Stato ^= Stato << 13;
-        Stato ^= Stato >> 17;
-        Stato ^= Stato << 5;
-        return static_cast<float>(Stato >> 8) / 8388608.0f - 1.0f;
-    }
-
-  private:
-    uint32_t Stato;
-};
 
 // Parts of the artwork, each painted in its own file.
 // Each at the scale given, or at the scale of the picture it is made from.

@@ -249,7 +249,7 @@ class TestClassifica : public QObject {
     }
 
     void tastiEPulsante_data() {
-        QTest::addColumn<int>("tasto"); // 0: a click on the button
+        QTest::addColumn<int>("tasto"); // 0 means a click on the button
         QTest::newRow("Invio") << int(Qt::Key_Return);
         QTest::newRow("Invio del tastierino") << int(Qt::Key_Enter);
         QTest::newRow("Esc") << int(Qt::Key_Escape);

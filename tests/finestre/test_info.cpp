@@ -224,7 +224,7 @@ class TestInfo : public QObject {
     // Opened from the bank or the table: "Ok" at once, never a request, closed by Ok,
     // Enter or Escape.
     void mostreSuccessive_data() {
-        QTest::addColumn<int>("tasto"); // 0: a click on "Ok"
+        QTest::addColumn<int>("tasto"); // 0 means a click on "Ok"
         QTest::newRow("Ok") << 0;
         QTest::newRow("Invio") << int(Qt::Key_Return);
         QTest::newRow("Invio del tastierino") << int(Qt::Key_Enter);

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 struct RispostaHttp {
-    int Stato = 0; // 0: no HTTP answer at all
+    int Stato = 0; // 0 means no HTTP answer at all
     QByteArray Corpo;
 };
 
