@@ -27,6 +27,9 @@ fine() {
 }
 trap fine EXIT
 export XDG_CONFIG_HOME=$temp/config XDG_DATA_HOME=$temp/data XDG_RUNTIME_DIR=$temp/run
+# Amounts as an Italian player sees them ("3.400"), whatever the locale of this shell (Qt
+# reads it from the environment; the system need not have it installed).
+italiano=(env LC_ALL=it_IT.UTF-8)
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || break; done
@@ -42,7 +45,7 @@ finestra() { xdotool search --sync --all --onlyvisible --pid "$1" --name "^${2:-
 build/tools/crea_conto ROSSI Rossi Mario 12500
 build/tools/crea_conto BIANCHI Bianchi Anna 3400
 build/tools/crea_conto VERDI Verdi Giuseppe 870
-build/quadrivo 2>/dev/null &
+"${italiano[@]}" build/quadrivo 2>/dev/null &
 gioco=$!
 pids+=("$gioco")
 # The information window comes first, then the bank ("Quadrivo").
@@ -53,7 +56,7 @@ kill "$gioco"
 
 # The table: the robot human of misura_gioco stops at its first turn and leaves the bar
 # waiting for four seconds; the picture is taken in that pause.
-coproc tavolo { exec build/tools/misura_gioco --attese 1 --durata-attesa 4000 --distribuzioni 0 --pronto 2>/dev/null; }
+coproc tavolo { exec "${italiano[@]}" build/tools/misura_gioco --attese 1 --durata-attesa 4000 --distribuzioni 0 --pronto 2>/dev/null; }
 pids+=("$tavolo_PID")
 distribuite=0
 while read -r riga <&"${tavolo[0]}"; do
