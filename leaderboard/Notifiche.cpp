@@ -21,8 +21,10 @@ Notifica LeggiNotifiche(const QString& risposta) {
         const qsizetype barra1 = risposta.indexOf(QLatin1Char('|'), inizio);
         if (barra1 < 0)
             return {};
-        bool numerico = false;
-        const int32_t numero = risposta.mid(inizio, barra1 - inizio).trimmed().toInt(&numerico);
+        // toInt stops at a NUL and would take "1\0x" for 1: such a number is no number.
+        const QString cifre = risposta.mid(inizio, barra1 - inizio).trimmed();
+        bool numerico = !cifre.contains(QChar(u'\0'));
+        const int32_t numero = numerico ? cifre.toInt(&numerico) : 0;
         if (!numerico)
             return {};
         const qsizetype barra2 = risposta.indexOf(QLatin1Char('|'), barra1 + 1);

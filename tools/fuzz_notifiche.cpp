@@ -84,11 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dati, size_t dimensione) {
     const QString testo =
         QString::fromUtf8(reinterpret_cast<const char*>(dati), static_cast<qsizetype>(dimensione));
     const Notifica letta = LeggiNotifiche(testo);
-    // Known fault, left to the reader's owner: QString::toInt stops at a NUL character, so
-    // "1\0x" is taken for the number 1. Such inputs are still read (for the sanitizers), not
-    // compared.
-    if (testo.contains(QChar(u'\0')))
-        return 0;
     const Notifica attesa = LetturaPerCaratteri(testo);
     if (letta.Testo != attesa.Testo || letta.Numero != attesa.Numero) {
         std::fprintf(stderr, "LeggiNotifiche(\"%s\") = %s \"%s\", atteso %s \"%s\"\n",

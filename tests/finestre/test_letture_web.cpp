@@ -92,6 +92,7 @@ class TestLettureWeb : public QObject {
                                            << "" << -1;
         QTest::newRow("numero non valido") << "x|Nuova<end>|"
                                            << "" << -1;
+        QTest::newRow("numero con un NUL") << QString::fromUtf8("1\0x|Nuova<end>|", 15) << "" << -1;
         QTest::newRow("spazi intorno al numero") << "\n 12 |Ok<end>|"
                                                  << "Ok" << 12;
         QTest::newRow("dopo la fine si ignora") << "5|A<end>|6|B<end>|"
