@@ -86,8 +86,8 @@ class TestWebConServer : public QObject {
         segnali = std::make_unique<SegnalazioniRegistrate>();
         impostazioni = std::make_unique<ImpostazioniDiProva>();
         database = std::make_unique<DatabaseDiProva>(QStringLiteral("sqlite"));
-        QVERIFY2(!database->Spec().isEmpty(), qPrintable(database->Motivo()));
-        server = std::make_unique<ServerDiProva>(database->Spec());
+        QVERIFY2(!database->IndirizzoDatabase().isEmpty(), qPrintable(database->Motivo()));
+        server = std::make_unique<ServerDiProva>(database->IndirizzoDatabase());
         QString errore;
         QVERIFY2(server->Avvia(&errore), qPrintable(errore));
         impostazioni->Server(QStringLiteral("http://127.0.0.1:%1").arg(server->Porta()));

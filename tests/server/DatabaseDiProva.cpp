@@ -11,13 +11,13 @@ namespace {
 int Contatore = 0;
 
 // Runs one statement on its own short-lived connection; the error text, empty on success.
-QString Esegui(const QString& spec, const QString& sql, QVariant* valore) {
+QString Esegui(const QString& indirizzo, const QString& sql, QVariant* valore) {
     const QString nome = QStringLiteral("prova-%1").arg(++Contatore);
     QString errore;
     {
         QSqlDatabase db;
-        if (spec.startsWith(QLatin1String("postgresql://"))) {
-            const QUrl url(spec);
+        if (indirizzo.startsWith(QLatin1String("postgresql://"))) {
+            const QUrl url(indirizzo);
             db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
             db.setHostName(url.host());
             db.setPort(url.port(5432));
@@ -25,7 +25,7 @@ QString Esegui(const QString& spec, const QString& sql, QVariant* valore) {
             db.setDatabaseName(url.path().mid(1));
         } else {
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-            db.setDatabaseName(spec);
+            db.setDatabaseName(indirizzo);
         }
         if (!db.open()) {
             errore = db.lastError().text();

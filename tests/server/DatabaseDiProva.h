@@ -17,7 +17,7 @@ class DatabaseDiProva {
     DatabaseDiProva& operator=(const DatabaseDiProva&) = delete;
 
     // Empty when the database could not be had; Motivo() then says why.
-    QString Spec() const { return Indirizzo; }
+    QString IndirizzoDatabase() const { return Indirizzo; }
     QString Motivo() const { return Difetto; }
     bool PostgreSql() const { return Postgres; }
 

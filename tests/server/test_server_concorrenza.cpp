@@ -26,9 +26,9 @@ class TestServerConcorrenza : public QObject {
         constexpr int Contesi = 60; // one name, rising scores, alternating too
 
         DatabaseDiProva db(motore);
-        if (db.Spec().isEmpty())
+        if (db.IndirizzoDatabase().isEmpty())
             QSKIP(qPrintable(db.Motivo()));
-        ServerDiProva primo(db.Spec()), secondo(db.Spec());
+        ServerDiProva primo(db.IndirizzoDatabase()), secondo(db.IndirizzoDatabase());
         QString errore;
         QVERIFY2(primo.Avvia(&errore), qPrintable(errore));
         QVERIFY2(secondo.Avvia(&errore), qPrintable(errore));

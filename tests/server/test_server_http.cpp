@@ -227,9 +227,9 @@ class TestServerHttp : public QObject {
         QFETCH(QString, motore);
         QFETCH(QList<Passo>, passi);
         DatabaseDiProva db(motore);
-        if (db.Spec().isEmpty())
+        if (db.IndirizzoDatabase().isEmpty())
             QSKIP(qPrintable(db.Motivo()));
-        ServerDiProva server(db.Spec());
+        ServerDiProva server(db.IndirizzoDatabase());
         QString errore;
         QVERIFY2(server.Avvia(&errore), qPrintable(errore));
 
@@ -277,9 +277,9 @@ class TestServerHttp : public QObject {
     // request that finds it cut is refused, the next one reconnects and is answered.
     void riconnessionePostgreSql() {
         DatabaseDiProva db(QStringLiteral("postgresql"));
-        if (db.Spec().isEmpty())
+        if (db.IndirizzoDatabase().isEmpty())
             QSKIP(qPrintable(db.Motivo()));
-        ServerDiProva server(db.Spec());
+        ServerDiProva server(db.IndirizzoDatabase());
         QString errore;
         QVERIFY2(server.Avvia(&errore), qPrintable(errore));
         QCOMPARE(server.Chiedi(Invio("Anna", "100")).Stato, 200);
