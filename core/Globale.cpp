@@ -55,6 +55,21 @@ int16_t CasualeTra(int16_t a, int16_t b) {
     return static_cast<int16_t>(std::floor(static_cast<double>(n) * Casuale() + a));
 }
 
+void CasualiTra(int16_t a, int16_t b, int16_t* uscita, int quanti) {
+    const int n = b - a + 1;
+    if (Sorgente() || n < 1) {
+        for (int i = 0; i < quanti; ++i)
+            uscita[i] = CasualeTra(a, b);
+        return;
+    }
+    // floor(n * m / 2^24 + a) with m the 24 drawn bits is exact in whole numbers: the
+    // product is below 2^40 and a is whole, so the result equals CasualeTra's.
+    std::mt19937& g = Generatore();
+    const uint64_t larghezza = static_cast<uint64_t>(n);
+    for (int i = 0; i < quanti; ++i)
+        uscita[i] = static_cast<int16_t>(static_cast<int64_t>((larghezza * (g() >> 8)) >> 24) + a);
+}
+
 void SemeCasuale(uint32_t seme) {
     Generatore().seed(seme);
 }

@@ -57,6 +57,9 @@ QString ConSeparatoreFinale(const QString& cartella);
 float Casuale();
 // A whole number drawn uniformly from a..b inclusive.
 int16_t CasualeTra(int16_t a, int16_t b);
+// The same as `quanti` calls of CasualeTra(a, b) in a row, written to `uscita`: the shuffle
+// draws thousands of numbers a hand and the one-at-a-time path would dominate its cost.
+void CasualiTra(int16_t a, int16_t b, int16_t* uscita, int quanti);
 // Seeds the game's generator (the bank seeds it from the clock).
 void SemeCasuale(uint32_t seme);
 // Replaces where the numbers come from (tests force chosen draws); empty restores the

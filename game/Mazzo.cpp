@@ -4,6 +4,7 @@
 #include "game/Turno.h"
 #include "game/VistaTavolo.h"
 
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -106,16 +107,22 @@ void Mescola(Tavolo& t) {
         for (int16_t seme = 1; seme <= 4; ++seme)
             voci[k++] = {valore, seme, false};
 
-    for (int giro = 0; giro < 100; ++giro) {
+    // Every draw of the hand's shuffle at once, in the order the passes below use them.
+    constexpr int Giri = 100;
+    int16_t estratti[(Giri + 1) * CarteNelMazzo];
+    CasualiTra(1, CarteNelMazzo, estratti, std::size(estratti));
+    const int16_t* prossimo = estratti;
+
+    for (int giro = 0; giro < Giri; ++giro) {
         for (int i = 1; i <= CarteNelMazzo; ++i) {
-            const int j = CasualeTra(1, CarteNelMazzo);
+            const int j = *prossimo++;
             std::swap(voci[i].Valore, voci[j].Valore);
             std::swap(voci[i].Seme, voci[j].Seme);
         }
     }
 
     for (k = 1; k <= CarteNelMazzo; ++k) {
-        int j = CasualeTra(1, CarteNelMazzo);
+        int j = *prossimo++;
         while (voci[j].Presa)
             j = j == CarteNelMazzo ? 1 : j + 1;
         voci[j].Presa = true;

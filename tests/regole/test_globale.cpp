@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <deque>
+#include <memory>
+#include <vector>
 
 class TestGlobale : public QObject {
     Q_OBJECT
@@ -46,6 +48,45 @@ class TestGlobale : public QObject {
         QFETCH(int, atteso);
         ImpostaSorgenteCasuale([r] { return r; });
         QCOMPARE(int(CasualeTra(1, 32)), atteso);
+    }
+
+    // Many draws at once must be exactly the draws one at a time, and leave the generator
+    // where they would have left it.
+    void casualiTraComeUnoAllaVolta_data() {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<bool>("forzato");
+        QTest::newRow("mazzo") << 1 << 32 << false;
+        QTest::newRow("ampiezza dispari") << 1 << 5 << false;
+        QTest::newRow("uno solo") << 4 << 4 << false;
+        QTest::newRow("da negativo") << -5 << 7 << false;
+        QTest::newRow("tutto int16") << -32768 << 32767 << false;
+        QTest::newRow("estremi rovesciati") << 9 << 3 << false;
+        QTest::newRow("sorgente forzata") << 1 << 32 << true;
+    }
+    void casualiTraComeUnoAllaVolta() {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(bool, forzato);
+        const auto prepara = [forzato] {
+            SemeCasuale(2026);
+            if (forzato) {
+                auto passo = std::make_shared<int>(0);
+                ImpostaSorgenteCasuale([passo] { return float(++*passo % 97) / 97.0f; });
+            }
+        };
+        constexpr int quanti = 3000;
+        prepara();
+        std::vector<int16_t> attesi;
+        for (int i = 0; i < quanti; ++i)
+            attesi.push_back(CasualeTra(int16_t(a), int16_t(b)));
+        const float dopoAttesi = Casuale();
+
+        prepara();
+        std::vector<int16_t> ottenuti(quanti);
+        CasualiTra(int16_t(a), int16_t(b), ottenuti.data(), quanti);
+        QCOMPARE(ottenuti, attesi);
+        QCOMPARE(Casuale(), dopoAttesi);
     }
 
     void generatoreRiproducibileESottoUno() {

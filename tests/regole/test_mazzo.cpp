@@ -130,6 +130,7 @@ class TestMazzo : public QObject {
 
     void mescolaSeme_data();
     void mescolaSeme();
+    void mescolaComeIlRiferimento();
     void mescolaForzata_data();
     void mescolaForzata();
     void pescaCarta_data();
@@ -199,6 +200,48 @@ void TestMazzo::mescolaSeme() {
     SemeCasuale(seme + 1);
     Mescola(t);
     QVERIFY(Carte(t, 1, 32) != mazzo);
+}
+
+// The shuffle as the rules describe it, one draw at a time: 100 passes exchanging each entry
+// with a drawn one, then each card taken from a drawn entry or the next free one after it.
+namespace {
+QString MescolaDiRiferimento() {
+    std::vector<std::pair<int16_t, int16_t>> voci(33);
+    std::vector<bool> prese(33, false);
+    int k = 1;
+    for (int16_t valore : {1, 7, 8, 9, 10, 11, 12, 13})
+        for (int16_t seme = 1; seme <= 4; ++seme)
+            voci[k++] = {valore, seme};
+    for (int giro = 0; giro < 100; ++giro)
+        for (int i = 1; i <= 32; ++i)
+            std::swap(voci[i], voci[CasualeTra(1, 32)]);
+    QStringList mazzo;
+    for (k = 1; k <= 32; ++k) {
+        int j = CasualeTra(1, 32);
+        while (prese[j])
+            j = j == 32 ? 1 : j + 1;
+        prese[j] = true;
+        Carta c;
+        c.Valore = voci[j].first;
+        c.Seme = voci[j].second;
+        mazzo << Scrivi(c);
+    }
+    return mazzo.join(QLatin1Char(' '));
+}
+} // namespace
+
+void TestMazzo::mescolaComeIlRiferimento() {
+    Tavola f;
+    for (uint32_t seme = 1; seme <= 300; ++seme) {
+        SemeCasuale(seme);
+        const QString atteso = MescolaDiRiferimento();
+        const float dopo = Casuale();
+        SemeCasuale(seme);
+        Mescola(f.T);
+        QCOMPARE(Carte(f.T, 1, 32), atteso);
+        // The next hand's draws start where they would have.
+        QCOMPARE(Casuale(), dopo);
+    }
 }
 
 // With every draw forced, the deck follows by hand: each round of exchanges with one fixed
