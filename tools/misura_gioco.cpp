@@ -15,6 +15,7 @@
 //                [--seme N] [--pronto]
 
 #include "SegnalazioniRegistrate.h"
+#include "UmanoAlTavolo.h"
 #include "bank/Conto.h"
 #include "core/Globale.h"
 #include "game/Partita.h"
@@ -120,32 +121,13 @@ class VistaCronometrata : public VistaTavolo {
 // The human: answers the panel, and on its turn first leaves the bar waiting (measured), then
 // plays the first of its preferred commands with a click on it. Once enough has been
 // measured it asks to leave with Escape; the hand under way is played out.
-class Robot : public QObject {
+class Robot : public UmanoAlTavolo {
   public:
-    Robot(frmMain& f, const VistaCronometrata& vista, const Opzioni& o) : f(f), vista(vista), o(o) {
-        f.Tool->installEventFilter(this);
-        f.frameMessage->installEventFilter(this);
-        connect(f.frameMessage, &PannelloMessaggi::Chiuso, this, &Robot::Programma);
-    }
-
-  protected:
-    bool eventFilter(QObject* oggetto, QEvent* e) override {
-        if (e->type() == QEvent::Show)
-            Programma();
-        return QObject::eventFilter(oggetto, e);
-    }
+    Robot(frmMain& f, const VistaCronometrata& vista, const Opzioni& o)
+        : UmanoAlTavolo(f), vista(vista), o(o) {}
 
   private:
-    void Programma() { QTimer::singleShot(0, this, &Robot::Agisci); }
-
-    void Agisci() {
-        if (f.frameMessage->Aperto()) {
-            RispondiPannello();
-            return;
-        }
-        if (occupato || f.Tool->isHidden() || f.T.Turno != 1)
-            return;
-        occupato = true;
+    void AlTurno() override {
         if (o.Pronto) {
             std::printf("pronto\n");
             std::fflush(stdout);
@@ -168,11 +150,12 @@ class Robot : public QObject {
     }
 
     void Gioca() {
-        occupato = false;
         if (!lasciato && misurate >= o.Attese && vista.Distribuzioni >= o.Distribuzioni) {
             lasciato = true;
+            // The question panel comes up; its answer brings the bar back.
+            Libero(false);
             QTest::keyClick(&f, Qt::Key_Escape);
-            return; // the question panel comes up; its answer brings the bar back
+            return;
         }
         static const std::map<int, std::vector<int>> preferiti{
             {FaseBuio, {1}},    {FaseApertura, {4, 6, 8, 5}}, {FaseAccettazione, {9}},
@@ -189,13 +172,11 @@ class Robot : public QObject {
             if (f.T.Comando[i].Codice > 0)
                 riga = i;
         if (riga >= 0)
-            QTest::mouseClick(f.Tool->Comando[riga], Qt::LeftButton);
-        Programma(); // a refused action leaves the bar up
+            ClicRiga(riga);
+        Libero();
     }
 
-    void RispondiPannello() {
-        PannelloMessaggi& pannello = *f.frameMessage;
-        const QString testo = pannello.frameMessageTesto->text();
+    void RispondiPannello(PannelloMessaggi& pannello, const QString& testo) override {
         switch (pannello.Modo()) {
         case MessaggioImporto: {
             int32_t v = std::min(f.T.Posti[1].Soldi, int32_t{10});
@@ -221,11 +202,9 @@ class Robot : public QObject {
         }
     }
 
-    frmMain& f;
     const VistaCronometrata& vista;
     const Opzioni& o;
     int misurate = 0;
-    bool occupato = false;
     bool lasciato = false;
 };
 

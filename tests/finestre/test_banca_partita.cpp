@@ -4,6 +4,7 @@
 
 #include "BancaDiProva.h"
 #include "SegnalazioniRegistrate.h"
+#include "UmanoAlTavolo.h"
 #include "app/CicloPrincipale.h"
 #include "bank/ContainerCodice.h"
 #include "bank/ContainerPrelievo.h"
@@ -23,46 +24,27 @@ namespace {
 
 // A human who wants the match over soon: asks to leave at the first turn, then takes the
 // cheapest line offered until the hand under way ends.
-class GiocatorePrudente : public QObject {
+class GiocatorePrudente : public UmanoAlTavolo {
   public:
-    // A child of the table: it goes with the window, and with it any turn it had scheduled.
     GiocatorePrudente(frmMain& f, int& turni, QStringList& messaggi)
-        : QObject(&f), Turni(turni), Messaggi(messaggi), f(f) {
-        f.Tool->installEventFilter(this);
-        f.frameMessage->installEventFilter(this);
-        connect(f.frameMessage, &PannelloMessaggi::Chiuso, this, &GiocatorePrudente::Programma);
-    }
+        : UmanoAlTavolo(f), Turni(turni), Messaggi(messaggi) {}
 
     int& Turni;
     QStringList& Messaggi;
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show)
-            Programma();
-        return QObject::eventFilter(o, e);
+  private:
+    void RispondiPannello(PannelloMessaggi& pannello, const QString& testo) override {
+        Messaggi << testo;
+        if (pannello.Modo() == MessaggioDomanda &&
+            !testo.startsWith(QStringLiteral("Vuoi veramente terminare la partita?")))
+            QTest::keyClick(&f, Qt::Key_Escape); // no to anything else
+        else if (pannello.Modo() == MessaggioImporto)
+            QTest::keyClick(pannello.BoxTesto, Qt::Key_Return); // the proposed amount
+        else if (pannello.Modo() != MessaggioTemporaneo)
+            QTest::mouseClick(pannello.Ok, Qt::LeftButton);
     }
 
-  private:
-    void Programma() { QTimer::singleShot(0, this, &GiocatorePrudente::Agisci); }
-
-    void Agisci() {
-        PannelloMessaggi& pannello = *f.frameMessage;
-        if (pannello.Aperto()) {
-            const QString testo = pannello.frameMessageTesto->text();
-            Messaggi << testo;
-            if (pannello.Modo() == MessaggioDomanda &&
-                !testo.startsWith(QStringLiteral("Vuoi veramente terminare la partita?")))
-                QTest::keyClick(&f, Qt::Key_Escape); // no to anything else
-            else if (pannello.Modo() == MessaggioImporto)
-                QTest::keyClick(pannello.BoxTesto, Qt::Key_Return); // the proposed amount
-            else if (pannello.Modo() != MessaggioTemporaneo)
-                QTest::mouseClick(pannello.Ok, Qt::LeftButton);
-            return;
-        }
-        if (occupato || f.Tool->isHidden() || f.T.Turno != 1)
-            return;
-        occupato = true;
+    void AlTurno() override {
         if (++Turni > 200)
             qFatal("the human has been asked to act 200 times: the match does not end");
         if (Turni == 1)
@@ -70,23 +52,12 @@ class GiocatorePrudente : public QObject {
         for (int codice : {1, 5, 18, 15, 13, 9, 8, 16, 11, 6}) {
             const int riga = Riga(codice);
             if (riga >= 0) {
-                QTest::mouseClick(f.Tool->Comando[riga], Qt::LeftButton);
+                ClicRiga(riga);
                 break;
             }
         }
-        occupato = false;
-        Programma();
+        Libero();
     }
-
-    int Riga(int codice) const {
-        for (int i = 0; i < 3; ++i)
-            if (f.T.Comando[i].Codice == codice)
-                return i;
-        return -1;
-    }
-
-    frmMain& f;
-    bool occupato = false;
 };
 
 } // namespace

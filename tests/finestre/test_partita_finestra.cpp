@@ -5,8 +5,9 @@
 
 #include "SegnalazioniRegistrate.h"
 #include "TavoloDisegnato.h"
-#include "core/Globale.h"
+#include "UmanoAlTavolo.h"
 #include "bank/Conto.h"
+#include "core/Globale.h"
 #include "game/Partita.h"
 #include "players/Avversari.h"
 #include "table/BarraComandi.h"
@@ -22,41 +23,18 @@
 
 namespace {
 
-// The human at the table. It reacts to what the window shows: the command bar or the
-// message panel appearing, the panel closing (a refusal leaves the bar up).
-class Giocatore : public QObject {
+// The human at the table, playing through the window with every kind of gesture.
+class Giocatore : public UmanoAlTavolo {
   public:
-    explicit Giocatore(frmMain& f) : f(f) {
-        f.Tool->installEventFilter(this);
-        f.frameMessage->installEventFilter(this);
-        connect(f.frameMessage, &PannelloMessaggi::Chiuso, this, &Giocatore::Programma);
-    }
+    explicit Giocatore(frmMain& f) : UmanoAlTavolo(f) {}
 
     // What the human did, to check the match went through what it should.
     std::map<QString, int> Fatti;
     QStringList Errori;
     int Turni = 0;
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show)
-            Programma();
-        return QObject::eventFilter(o, e);
-    }
-
   private:
-    void Programma() { QTimer::singleShot(0, this, &Giocatore::Agisci); }
-
-    void Agisci() {
-        // The panel is answered even in the middle of the human's own action: that action
-        // is what is waiting for it.
-        if (f.frameMessage->Aperto()) {
-            RispondiPannello();
-            return;
-        }
-        if (occupato || f.Tool->isHidden() || f.T.Turno != 1)
-            return;
-        occupato = true;
+    void AlTurno() override {
         if (++Turni > 400)
             qFatal("the human has been asked to act 400 times: the match does not end");
         if (!lasciato &&
@@ -65,17 +43,9 @@ class Giocatore : public QObject {
             QTest::keyClick(&f, Qt::Key_Escape);
         }
         Gioca();
-        occupato = false;
-        // An action may be refused without a word, leaving the bar up.
-        Programma();
+        Libero();
     }
 
-    int Riga(int codice) const {
-        for (int i = 0; i < 3; ++i)
-            if (f.T.Comando[i].Codice == codice)
-                return i;
-        return -1;
-    }
     bool Offerta(int riga) {
         if (riga >= 0)
             return true;
@@ -86,7 +56,7 @@ class Giocatore : public QObject {
         if (!Offerta(riga))
             return;
         ++Fatti["clic"];
-        QTest::mouseClick(f.Tool->Comando[riga], Qt::LeftButton);
+        ClicRiga(riga);
     }
     // Down arrows to the line (from none, Down takes line 0), then Enter.
     void ConTasti(int riga) {
@@ -183,9 +153,7 @@ class Giocatore : public QObject {
         QTest::keyClick(&f, Qt::Key_Return);
     }
 
-    void RispondiPannello() {
-        PannelloMessaggi& pannello = *f.frameMessage;
-        const QString testo = pannello.frameMessageTesto->text();
+    void RispondiPannello(PannelloMessaggi& pannello, const QString& testo) override {
         switch (pannello.Modo()) {
         case MessaggioImporto: {
             ++Fatti["importo"];
@@ -225,8 +193,6 @@ class Giocatore : public QObject {
         return QString::number(std::max(v, int32_t{1}));
     }
 
-    frmMain& f;
-    bool occupato = false;
     bool lasciato = false;
 };
 
