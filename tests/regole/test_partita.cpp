@@ -717,6 +717,39 @@ class TestPartita : public QObject {
         QVERIFY(p.TurniDiBuio(3) > 0);
     }
 
+    // A final round nobody bets in, with the opener all-in: the human's call left it exactly
+    // 1 €, and that is money enough to play on, so with Ruggero the pot is carried to a hand
+    // of the two of them instead of the hands being compared now.
+    void unEuroBastaPerRiportare() {
+        PartitaDiProva p(1500, 100, 1); // Tarcisio deals the first hand: an ante of 5
+        p.Carte(1, {"", "10q Fc Rc 9c Ap", "7c 9q Ff Rp 8p", "Dc Dq 8f 8c Ac", "7f 9p 10c Df Aq"},
+                "7q 9f 10p 8q 10f Fq Af Fp 7p");
+        // The human calls whatever it is offered, keeps its cards and checks.
+        p.Preferenze = {1, 8, 9, 13, 15, 5, 6, 11, 18, 16};
+        std::array<bool, 5> inGiocoDopo{};
+        p.AllInizioDellaMano = [&](int mano) {
+            if (mano == 1) {
+                // Nives opens with the 1 € the ante leaves her; Tarcisio cannot call it.
+                for (auto [posto, soldi] : {std::pair{1, 7}, {2, 6}, {3, 6}, {4, 30}})
+                    AggiornaSoldi(p.t, posto, soldi);
+            } else {
+                for (int s = 1; s <= 4; ++s)
+                    inGiocoDopo[s] = p.t.Posti[s].InGioco;
+                RichiestaAbbandono(p.t);
+            }
+        };
+        p.Gioca();
+
+        QVERIFY(p.Mano >= 2);
+        // The human checked with its last euro.
+        QVERIFY(p.RegistroMano(1).contains(QStringLiteral("Soldi 1 € 1")));
+        QVERIFY(p.RegistroMano(1).contains(QStringLiteral("Umano 15")));
+        QVERIFY(p.MessaggiMano(1, MessaggioAvviso).isEmpty());
+        QCOMPARE(p.MinimaAllInizio[1], 320);
+        QVERIFY(p.PiattoAllInizio[1] > 0);
+        QCOMPARE(inGiocoDopo, (std::array<bool, 5>{false, true, false, false, true}));
+    }
+
     // The match ends because no other seat can play on: the pot on the table is the
     // human's, announced before the report. When the human leaves, an unplayed pot is
     // left where it is.
