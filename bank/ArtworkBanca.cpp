@@ -48,17 +48,19 @@ void Sfoca(std::vector<int>& a, int w, int h, int r) {
 
 // Being soft all over, a shadow is blurred at a fraction of its size and stretched back,
 // which keeps the bank's start-up quick.
-QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita) {
-    const int scala = std::max(1, raggio / 4);
-    const int w = (dimensione.width() + scala - 1) / scala;
-    const int h = (dimensione.height() + scala - 1) / scala;
+QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita, int scala) {
+    dimensione *= scala;
+    raggio *= scala;
+    const int ridotta = std::max(1, raggio / 4);
+    const int w = (dimensione.width() + ridotta - 1) / ridotta;
+    const int h = (dimensione.height() + ridotta - 1) / ridotta;
     std::vector<int> a(static_cast<size_t>(w) * h);
     {
         QImage maschera(w, h, QImage::Format_Alpha8);
         maschera.fill(0);
         QPainter p(&maschera);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(1.0 / scala, 1.0 / scala);
+        p.scale(double(scala) / ridotta, double(scala) / ridotta);
         p.fillPath(forma, QColor(0, 0, 0, 255));
         p.end();
         for (int y = 0; y < h; ++y) {
@@ -67,42 +69,50 @@ QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacit
                 a[static_cast<size_t>(y) * w + x] = riga[x];
         }
     }
-    Sfoca(a, w, h, std::max(1, raggio / (2 * scala)));
+    Sfoca(a, w, h, std::max(1, raggio / (2 * ridotta)));
     QImage piccola(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
         auto* riga = reinterpret_cast<QRgb*>(piccola.scanLine(y));
         for (int x = 0; x < w; ++x)
             riga[x] = qRgba(0, 0, 0, a[static_cast<size_t>(y) * w + x] * opacita / 255);
     }
-    if (scala == 1)
-        return piccola;
-    return piccola.scaled(w * scala, h * scala, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .copy(QRect(QPoint(0, 0), dimensione));
+    QImage ombra = ridotta == 1 ? piccola
+                                : piccola
+                                      .scaled(w * ridotta, h * ridotta, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation)
+                                      .copy(QRect(QPoint(0, 0), dimensione));
+    ombra.setDevicePixelRatio(scala);
+    return ombra;
 }
 
 } // namespace DisegnoBanca
 
 namespace {
 
-ArtworkBanca Dipingi() {
+ArtworkBanca Dipingi(int scala) {
     using namespace DisegnoBanca;
     ArtworkBanca a;
-    a.Sfondo = DisegnaBancone();
+    a.Scala = scala;
+    a.Sfondo = DisegnaBancone(scala);
     for (int k = 0; k < 8; ++k) {
-        a.pButtonOff[k] = DisegnaPulsante(k, 0);
-        a.pButtonOn[k] = DisegnaPulsante(k, 1);
-        a.Disabilitato[k] = DisegnaPulsante(k, 2);
+        a.pButtonOff[k] = DisegnaPulsante(k, 0, scala);
+        a.pButtonOn[k] = DisegnaPulsante(k, 1, scala);
+        a.Disabilitato[k] = DisegnaPulsante(k, 2, scala);
     }
     a.pNuovoDisabled = a.Disabilitato[1];
     a.pSalvaDisabled = a.Disabilitato[7];
-    a.pictAbout = DisegnaEvidenziaAbout();
+    a.pictAbout = DisegnaEvidenziaAbout(scala);
     return a;
 }
 
 } // namespace
 
+const ArtworkBanca& DisegniBanca(int scala) {
+    return UnoPerScala(scala, Dipingi);
+}
+
 const ArtworkBanca& DisegniBanca() {
-    static const ArtworkBanca disegni = Dipingi();
+    static const ArtworkBanca& disegni = DisegniBanca(ScalaSchermo());
     return disegni;
 }
 

@@ -40,7 +40,9 @@ inline constexpr QPoint PosAnnulla{408, 290};
 
 } // namespace Banca
 
+// Sizes are in the game's pixels; each picture holds Scala x Scala pixels for each of them.
 struct ArtworkBanca {
+    int Scala = 1;
     QImage Sfondo; // 800 x 600, the counter with the ledger card and the list's frame
     // 250 x 52 plaques: 0 Nuova partita, 1 Nuovo conto, 2 Elimina conto, 3 Classifica,
     // 4 Esci, 5 Annulla, 6 Conferma, 7 Salva conto.
@@ -52,9 +54,12 @@ struct ArtworkBanca {
     QImage pictAbout;                   // 21 x 21, highlight under "Informazioni"
 };
 
-// Built on first use and kept for the life of the program. Needs a QGuiApplication (fonts).
+// Built on first use and kept for the life of the program, at the scale of the densest
+// screen. Needs a QGuiApplication (fonts).
 const ArtworkBanca& DisegniBanca();
-// The two panels' pictures (800 x 410), painted when a panel first opens: start-up does
-// without them.
+// The same at a given scale (1 to 4).
+const ArtworkBanca& DisegniBanca(int scala);
+// The two panels' pictures (800 x 410), painted at the screen's scale when a panel first
+// opens: start-up does without them.
 const QImage& SfondoCodice();
 const QImage& SfondoPrelievo();

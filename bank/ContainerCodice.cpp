@@ -3,6 +3,7 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/DisegniBanca.h"
 #include "bank/PulsanteBanca.h"
+#include "core/Densita.h"
 #include "core/Globale.h"
 #include "core/Segnalazioni.h"
 
@@ -117,7 +118,8 @@ void ContainerCodice::Invio_Click() {
 }
 
 void ContainerCodice::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, SfondoCodice());
+    QPainter p(this);
+    Dipingi(p, QPointF(0, 0), SfondoCodice());
 }
 
 void ContainerCodice::keyPressEvent(QKeyEvent* e) {

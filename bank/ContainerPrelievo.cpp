@@ -3,6 +3,7 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/DisegniBanca.h"
 #include "bank/PulsanteBanca.h"
+#include "core/Densita.h"
 #include "core/Formato.h"
 #include "core/Globale.h"
 
@@ -87,7 +88,8 @@ void ContainerPrelievo::LPuntataMax_Click(int indice) {
 }
 
 void ContainerPrelievo::paintEvent(QPaintEvent*) {
-    QPainter(this).drawImage(0, 0, SfondoPrelievo());
+    QPainter p(this);
+    Dipingi(p, QPointF(0, 0), SfondoPrelievo());
 }
 
 void ContainerPrelievo::mouseMoveEvent(QMouseEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces shared by the files that paint the bank's artwork.
 
+#include "core/Densita.h"
 #include "core/Rumore.h"
 
 #include <QColor>
@@ -22,16 +23,17 @@ inline const QColor Seppia(110, 78, 40);
 inline const QColor Carta(246, 238, 216);
 
 // A soft shadow of a shape: black at the given opacity, blurred by about raggio pixels, in
-// an image of the given size.
-QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita);
+// an image of the given size (game pixels) at the scale.
+QImage Ombra(QSize dimensione, const QPainterPath& forma, int raggio, int opacita, int scala);
 
-// The parts, each painted in its own file.
-QImage DisegnaBancone();
+// The parts, each painted in its own file, at the scale given or at that of the counter's
+// picture they are made from.
+QImage DisegnaBancone(int scala = 1);
 QImage DisegnaPannelloCodice(const QImage& bancone);
 QImage DisegnaPannelloPrelievo(const QImage& bancone);
 // A command plaque: 0 normal, 1 lit, 2 disabled.
-QImage DisegnaPulsante(int indice, int stato);
-QImage DisegnaEvidenziaAbout();
+QImage DisegnaPulsante(int indice, int stato, int scala = 1);
+QImage DisegnaEvidenziaAbout(int scala = 1);
 // The round "Informazioni" button, as the table has it.
 void DisegnaBottoneAbout(class QPainter& p, QPointF centro, bool evidenziato);
 

@@ -28,25 +28,28 @@ int Limita(double v) {
 // Walnut: dark brown with slow wavy grain running across; leather: deep green, mottled.
 // Each wave is sin(a + b) with a fixed by the row and b by the column, taken apart as
 // sin a cos b + cos a sin b so that the sines are worked out once per row and column.
-void Superfici(QImage& img) {
+void Superfici(QImage& img, int scala) {
     Rumore fine(1907u);
-    std::vector<double> senoX(Larghezza), cosenoX(Larghezza), grana(Larghezza), granaCos(Larghezza),
-        bordoX(Larghezza);
-    for (int x = 0; x < Larghezza; ++x) {
+    const int larghezza = Larghezza * scala;
+    std::vector<double> senoX(larghezza), cosenoX(larghezza), grana(larghezza), granaCos(larghezza),
+        bordoX(larghezza);
+    for (int px = 0; px < larghezza; ++px) {
+        const double x = Logico(px, scala);
         const double fase = std::sin(x * 0.013) * 3.0 + std::sin(x * 0.0041) * 2.0;
-        senoX[x] = std::sin(fase);
-        cosenoX[x] = std::cos(fase);
-        grana[x] = std::sin(x * 0.09);
-        granaCos[x] = std::cos(x * 0.09);
+        senoX[px] = std::sin(fase);
+        cosenoX[px] = std::cos(fase);
+        grana[px] = std::sin(x * 0.09);
+        granaCos[px] = std::cos(x * 0.09);
         const double dx = (x - 400.0) / 520.0;
-        bordoX[x] = dx * dx;
+        bordoX[px] = dx * dx;
     }
-    for (int y = 0; y < Altezza; ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        if (y < FineTestata) {
+    for (int py = 0; py < Altezza * scala; ++py) {
+        auto* riga = reinterpret_cast<QRgb*>(img.scanLine(py));
+        const double y = Logico(py, scala);
+        if (py / scala < FineTestata) {
             const double sy = std::sin(y * 0.32), cy = std::cos(y * 0.32);
             const double ombra = 1.0 - 0.25 * (y / static_cast<double>(FineTestata));
-            for (int x = 0; x < Larghezza; ++x) {
+            for (int x = 0; x < larghezza; ++x) {
                 const double onda = sy * cosenoX[x] + cy * senoX[x];
                 const double luce = ombra + 0.13 * onda + 0.05 * fine.Prossimo();
                 riga[x] = qRgb(Limita(92 * luce), Limita(50 * luce), Limita(22 * luce));
@@ -56,7 +59,7 @@ void Superfici(QImage& img) {
         const double dy = (y - 330.0) / 420.0;
         const double fase = std::sin(y * 0.07) * 2.0;
         const double sf = std::sin(fase), cf = std::cos(fase);
-        for (int x = 0; x < Larghezza; ++x) {
+        for (int x = 0; x < larghezza; ++x) {
             const double bordo = std::min(1.0, std::sqrt(bordoX[x] + dy * dy));
             const double onda = grana[x] * cf + granaCos[x] * sf;
             const double luce =
@@ -67,23 +70,27 @@ void Superfici(QImage& img) {
 }
 
 // The frame: dark wood rounded at the top, lit from above, and a brass line inside it.
-void Binario(QImage& img) {
+void Binario(QImage& img, int scala) {
     const QColor anelli[Cornice] = {QColor(30, 14, 5),   QColor(66, 32, 12),  QColor(104, 56, 24),
                                     QColor(130, 74, 34), QColor(120, 66, 30), QColor(90, 48, 20),
                                     QColor(60, 30, 12),  QColor(206, 166, 84)};
     Rumore r(77u);
-    for (int y = 0; y < Altezza; ++y) {
+    const int larghezza = Larghezza * scala;
+    const int altezza = Altezza * scala;
+    const int cornice = Cornice * scala;
+    for (int y = 0; y < altezza; ++y) {
         auto* riga = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const bool bordo = y < Cornice || y >= Altezza - Cornice;
-        for (int x = 0; x < Larghezza; ++x) {
+        const bool bordo = y < cornice || y >= altezza - cornice;
+        for (int x = 0; x < larghezza; ++x) {
             // Inside the frame only the two side strips of each row belong to it.
-            if (!bordo && x == Cornice)
-                x = Larghezza - Cornice;
-            const int d = std::min({x, y, Larghezza - 1 - x, Altezza - 1 - y});
+            if (!bordo && x == cornice)
+                x = larghezza - cornice;
+            // The ring of the frame, in game pixels from the edge.
+            const int d = std::min({x, y, larghezza - 1 - x, altezza - 1 - y}) / scala;
             if (d >= Cornice)
                 continue;
-            const bool orizzontale = std::min(y, Altezza - 1 - y) == d;
-            const int lungo = orizzontale ? x : y;
+            const bool orizzontale = std::min(y, altezza - 1 - y) / scala == d;
+            const double lungo = Logico(orizzontale ? x : y, scala);
             const double venatura =
                 d == Cornice - 1
                     ? 1.0
@@ -114,7 +121,7 @@ void Targa(QPainter& p) {
                         f.addRoundedRect(QRectF(14, 14, targa.width(), targa.height()), 9, 9);
                         return f;
                     }(),
-                    8, 170));
+                    8, 170, ScalaDi(p)));
     QLinearGradient ottone(targa.topLeft(), targa.bottomLeft());
     ottone.setColorAt(0.0, QColor(246, 218, 140));
     ottone.setColorAt(0.45, QColor(212, 170, 86));
@@ -225,7 +232,7 @@ void Libretto(QPainter& p) {
     p.drawImage(
         QPointF(carta.left() - 16, carta.top() - 14),
         Ombra(QSize(static_cast<int>(carta.width()) + 32, static_cast<int>(carta.height()) + 36),
-              forma, 10, 190));
+              forma, 10, 190, ScalaDi(p)));
     QLinearGradient foglio(carta.topLeft(), carta.bottomRight());
     foglio.setColorAt(0, QColor(250, 244, 226));
     foglio.setColorAt(1, QColor(236, 224, 196));
@@ -301,9 +308,9 @@ void Sezioni(QPainter& p) {
 
 } // namespace
 
-QImage DisegnaBancone() {
-    QImage img(Banca::Dimensione, QImage::Format_RGB32);
-    Superfici(img);
+QImage DisegnaBancone(int scala) {
+    QImage img = Immagine(Banca::Dimensione, QImage::Format_RGB32, scala);
+    Superfici(img, scala);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -312,7 +319,7 @@ QImage DisegnaBancone() {
         Libretto(p);
         Sezioni(p);
     }
-    Binario(img);
+    Binario(img, scala);
     return img;
 }
 

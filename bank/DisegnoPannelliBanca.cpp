@@ -13,23 +13,28 @@ namespace {
 
 // The counter's lower part, shaded, with the board on it; returns the painter's image.
 QImage Tavola(const QImage& bancone, const QRectF& tavola, const QString& titolo) {
-    QImage img = bancone.copy(QRect(Banca::AngoloPannelli, Banca::DimensionePannelli));
+    const int scala = ScalaDi(bancone);
+    QImage img =
+        bancone.copy(QRect(Banca::AngoloPannelli * scala, Banca::DimensionePannelli * scala));
+    img.setDevicePixelRatio(scala);
+    const int larghezza = Banca::DimensionePannelli.width();
+    const int altezza = Banca::DimensionePannelli.height();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     // The rail stays as it is; the leather goes dark, as under a lifted lid.
-    p.fillRect(QRect(8, 0, img.width() - 16, img.height() - 8), QColor(0, 0, 0, 120));
+    p.fillRect(QRect(8, 0, larghezza - 16, altezza - 8), QColor(0, 0, 0, 120));
     QLinearGradient lembo(0, 0, 0, 10);
     lembo.setColorAt(0, QColor(0, 0, 0, 150));
     lembo.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(QRect(8, 0, img.width() - 16, 10), lembo);
+    p.fillRect(QRect(8, 0, larghezza - 16, 10), lembo);
 
     QPainterPath forma;
     forma.addRoundedRect(QRectF(20, 20, tavola.width(), tavola.height()), 14, 14);
     p.drawImage(
         tavola.topLeft() - QPointF(20, 14),
         Ombra(QSize(static_cast<int>(tavola.width()) + 40, static_cast<int>(tavola.height()) + 46),
-              forma, 14, 210));
+              forma, 14, 210, scala));
     QLinearGradient legno(tavola.topLeft(), tavola.bottomLeft());
     legno.setColorAt(0, QColor(104, 58, 26));
     legno.setColorAt(1, QColor(62, 32, 12));

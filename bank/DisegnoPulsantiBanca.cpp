@@ -99,9 +99,9 @@ void Segno(QPainter& p, int indice, const QColor& c) {
 
 } // namespace
 
-QImage DisegnaPulsante(int indice, int stato) {
+QImage DisegnaPulsante(int indice, int stato, int scala) {
     const QSize dim = Banca::DimensionePulsante;
-    QImage img(dim, QImage::Format_ARGB32_Premultiplied);
+    QImage img = Immagine(dim, QImage::Format_ARGB32_Premultiplied, scala);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -192,8 +192,8 @@ void DisegnaBottoneAbout(QPainter& p, QPointF centro, bool evidenziato) {
     p.fillRect(QRectF(centro.x() - 1.0, centro.y() - 1.3, 2.0, 5.3), lettera);
 }
 
-QImage DisegnaEvidenziaAbout() {
-    QImage img(21, 21, QImage::Format_ARGB32_Premultiplied);
+QImage DisegnaEvidenziaAbout(int scala) {
+    QImage img = Immagine(21, 21, QImage::Format_ARGB32_Premultiplied, scala);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,7 @@
 #include "bank/PulsanteBanca.h"
 
 #include "bank/DisegniBanca.h"
+#include "core/Densita.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,7 +31,7 @@ void PulsanteBanca::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QImage& figura = isEnabled() ? immagine : disabilitata;
     // Pressed, the plaque sinks by a pixel.
-    p.drawImage(QPoint(0, isDown() ? 1 : 0), figura);
+    Dipingi(p, QPointF(0, isDown() ? 1 : 0), figura);
 }
 
 void PulsanteBanca::mouseMoveEvent(QMouseEvent* e) {

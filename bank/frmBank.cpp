@@ -8,6 +8,7 @@
 #include "bank/ElencoConti.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/TempoGioco.h"
+#include "core/Densita.h"
 #include "core/Formato.h"
 #include "core/Segnalazioni.h"
 #include "players/Avversari.h"
@@ -399,7 +400,7 @@ void frmBank::RegistraPosizione() {
 
 void frmBank::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), DisegniBanca().Sfondo, e->rect());
+    DipingiParte(p, e->rect(), DisegniBanca().Sfondo);
 }
 
 void frmBank::keyPressEvent(QKeyEvent* e) {

@@ -1,5 +1,7 @@
 #include "leaderboard/DisegniWeb.h"
 
+#include "core/Densita.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -148,12 +150,13 @@ QFont Arial(int punti, bool grassetto) {
     return f;
 }
 
-QImage SfondoClassifica() {
-    QImage img(800, 600, QImage::Format_RGB32);
+QImage SfondoClassifica(int scala) {
+    const QRect tutta(0, 0, 800, 600);
+    QImage img = Immagine(tutta.width(), tutta.height(), QImage::Format_RGB32, scala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    Panno(p, img.rect(), QColor(40, 110, 52), QColor(10, 42, 18));
-    Cornice(p, img.rect());
+    Panno(p, tutta, QColor(40, 110, 52), QColor(10, 42, 18));
+    Cornice(p, tutta);
 
     Titolo(p, QRectF(0, 28, 800, 56), QStringLiteral("CLASSIFICA"), 46);
     Semi(p, QPointF(120, 56), 22, 30, true);
@@ -196,8 +199,8 @@ QImage SfondoClassifica() {
     return img;
 }
 
-QImage PulsanteClassifica(bool acceso) {
-    QImage img(85, 30, QImage::Format_ARGB32_Premultiplied);
+QImage PulsanteClassifica(bool acceso, int scala) {
+    QImage img = Immagine(85, 30, QImage::Format_ARGB32_Premultiplied, scala);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -219,12 +222,13 @@ QImage PulsanteClassifica(bool acceso) {
     return img;
 }
 
-QImage SfondoInfo() {
-    QImage img(500, 500, QImage::Format_RGB32);
+QImage SfondoInfo(int scala) {
+    const QRect tutta(0, 0, 500, 500);
+    QImage img = Immagine(tutta.width(), tutta.height(), QImage::Format_RGB32, scala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    Panno(p, img.rect(), QColor(46, 120, 58), QColor(12, 46, 20));
-    Cornice(p, img.rect());
+    Panno(p, tutta, QColor(46, 120, 58), QColor(12, 46, 20));
+    Cornice(p, tutta);
 
     Titolo(p, QRectF(0, 40, 500, 70), QStringLiteral("QUADRIVO"), 58);
     QFont sotto = Arial(13, true);

@@ -11,11 +11,12 @@ namespace DisegniWeb {
 // the texts must fit the same rectangles on every screen.
 QFont Arial(int punti, bool grassetto = false);
 
+// Each picture in the game's pixels, painted at the scale (see core/Densita.h).
 // 800 x 600: the board with its title, column heads and ten row bands.
-QImage SfondoClassifica();
+QImage SfondoClassifica(int scala = 1);
 // 85 x 30: the close button at rest and under the mouse.
-QImage PulsanteClassifica(bool acceso);
+QImage PulsanteClassifica(bool acceso, int scala = 1);
 // 500 x 500: the information window's picture.
-QImage SfondoInfo();
+QImage SfondoInfo(int scala = 1);
 
 } // namespace DisegniWeb

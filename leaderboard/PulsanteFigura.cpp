@@ -1,5 +1,7 @@
 #include "leaderboard/PulsanteFigura.h"
 
+#include "core/Densita.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,9 +18,10 @@ void PulsanteFigura::ImpostaFigura(const QImage& nuova) {
 
 void PulsanteFigura::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QPoint angolo((width() - figura.width()) / 2, (height() - figura.height()) / 2);
+    const QSize lato = figura.deviceIndependentSize().toSize();
+    const QPoint angolo((width() - lato.width()) / 2, (height() - lato.height()) / 2);
     // Pressed, the picture sinks by a pixel.
-    p.drawImage(angolo + (isDown() ? QPoint(1, 1) : QPoint()), figura);
+    Dipingi(p, angolo + (isDown() ? QPoint(1, 1) : QPoint()), figura);
 }
 
 void PulsanteFigura::mouseMoveEvent(QMouseEvent* e) {

@@ -1,5 +1,6 @@
 #include "leaderboard/frmClassifica.h"
 
+#include "core/Densita.h"
 #include "core/Globale.h"
 #include "core/Segnalazioni.h"
 #include "leaderboard/DisegniWeb.h"
@@ -33,8 +34,9 @@ QLabel* Etichetta(QWidget* genitore, const QRect& dove, const QColor& colore,
 
 frmClassifica::frmClassifica(QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint),
-      pButtonOff(DisegniWeb::PulsanteClassifica(false)),
-      pButtonOn(DisegniWeb::PulsanteClassifica(true)), sfondo(DisegniWeb::SfondoClassifica()) {
+      pButtonOff(DisegniWeb::PulsanteClassifica(false, ScalaSchermo())),
+      pButtonOn(DisegniWeb::PulsanteClassifica(true, ScalaSchermo())),
+      sfondo(DisegniWeb::SfondoClassifica(ScalaSchermo())) {
     setWindowTitle(QStringLiteral("Classifica"));
     setFixedSize(Dimensione);
     setMouseTracking(true);
@@ -113,7 +115,7 @@ void frmClassifica::done(int risultato) {
 
 void frmClassifica::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), sfondo, e->rect());
+    DipingiParte(p, e->rect(), sfondo);
 }
 
 void frmClassifica::mouseMoveEvent(QMouseEvent* e) {

@@ -1,5 +1,6 @@
 #include "leaderboard/frmInfo.h"
 
+#include "core/Densita.h"
 #include "core/Globale.h"
 #include "core/Impostazioni.h"
 #include "core/Segnalazioni.h"
@@ -30,7 +31,7 @@ QLabel* Etichetta(QWidget* genitore, const QRect& dove, int punti, const QColor&
 
 frmInfo::frmInfo(bool avvioProgramma, QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), avvio(avvioProgramma),
-      sfondo(DisegniWeb::SfondoInfo()) {
+      sfondo(DisegniWeb::SfondoInfo(ScalaSchermo())) {
     setWindowTitle(QStringLiteral("Informazioni"));
     setFixedSize(Dimensione);
     setMouseTracking(true);
@@ -155,7 +156,7 @@ void frmInfo::closeEvent(QCloseEvent* e) {
 
 void frmInfo::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawImage(e->rect().topLeft(), sfondo, e->rect());
+    DipingiParte(p, e->rect(), sfondo);
 }
 
 // Over the background every button gets its resting colour back.

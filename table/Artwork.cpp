@@ -2,12 +2,6 @@
 
 #include "table/DisegniComuni.h"
 
-#include <QGuiApplication>
-#include <algorithm>
-#include <cmath>
-#include <map>
-#include <memory>
-
 namespace {
 
 Artwork Dipingi(int scala) {
@@ -31,19 +25,8 @@ Artwork Dipingi(int scala) {
 
 } // namespace
 
-int ScalaSchermo() {
-    const qreal rapporto = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    // A ratio a hair above a whole number is that number, not the next one.
-    return std::clamp(static_cast<int>(std::ceil(rapporto - 0.01)), 1, 4);
-}
-
 const Artwork& Disegni(int scala) {
-    static std::map<int, std::unique_ptr<const Artwork>> dipinti;
-    scala = std::clamp(scala, 1, 4);
-    auto& disegni = dipinti[scala];
-    if (!disegni)
-        disegni = std::make_unique<const Artwork>(Dipingi(scala));
-    return *disegni;
+    return UnoPerScala(scala, Dipingi);
 }
 
 const Artwork& Disegni() {

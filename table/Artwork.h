@@ -1,6 +1,8 @@
 #pragma once
 // The pictures of the table window, painted by our own code once at start-up.
 
+#include "core/Densita.h"
+
 #include <QImage>
 #include <array>
 
@@ -27,6 +29,3 @@ struct Artwork {
 const Artwork& Disegni();
 // The same at a given scale (1 to 4).
 const Artwork& Disegni(int scala);
-// The scale the table is drawn at: the densest screen's pixel ratio rounded up, so a
-// screen at 150 % gets the 2x pictures reduced rather than the 1x ones enlarged.
-int ScalaSchermo();

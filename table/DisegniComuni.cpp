@@ -28,12 +28,6 @@ void SfocaRiga(std::vector<int>& riga, int raggio) {
 
 } // namespace
 
-QImage Immagine(int w, int h, QImage::Format formato, int scala) {
-    QImage img(w * scala, h * scala, formato);
-    img.setDevicePixelRatio(scala);
-    return img;
-}
-
 bool DentroCarta(int x, int y, int scala) {
     if (x < 0 || y < 0 || x >= LarghezzaCarta * scala || y >= AltezzaCarta * scala)
         return false;
@@ -62,7 +56,7 @@ bool BordoCarta(int x, int y, int scala) {
 
 void RitagliaCarta(QImage& carta, QColor bordo) {
     const QRgb nero = qRgb(0, 0, 0);
-    const int scala = std::max(1, qRound(carta.devicePixelRatio()));
+    const int scala = ScalaDi(carta);
     const int w = LarghezzaCarta * scala;
     const int h = AltezzaCarta * scala;
     // Only the pixels within one game pixel of the sides or of a corner's square can be

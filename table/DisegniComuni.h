@@ -2,6 +2,7 @@
 // Pieces shared by the files that paint the artwork: the card outline every card picture
 // and mask agree on, the suit shapes, colours, fonts and soft shadows.
 
+#include "core/Densita.h"
 #include "core/Rumore.h"
 
 #include <QColor>
@@ -12,15 +13,6 @@
 #include <cstdint>
 
 namespace Disegno {
-
-// Pictures painted at a scale hold scala x scala pixels for each pixel of the game. Where
-// the artwork is computed pixel by pixel, pixel i stands at this position in the game's
-// pixels: i itself at scale 1, between the game's pixels at higher scales.
-inline double Logico(int pixel, int scala) {
-    return scala == 1 ? pixel : (pixel + 0.5) / scala - 0.5;
-}
-// A picture of w x h game pixels at the scale.
-QImage Immagine(int w, int h, QImage::Format formato, int scala);
 
 // True where pixel (x, y) of a 78 x 122 card (at the scale: 156 x 244 at 2) lies inside the
 // card's rounded outline. The faces, the back, the mask and the selection all come from

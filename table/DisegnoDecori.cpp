@@ -17,10 +17,6 @@ namespace {
 
 const QColor Ottone(214, 176, 92);
 
-int ScalaDi(const QImage& img) {
-    return std::max(1, qRound(img.devicePixelRatio()));
-}
-
 // Wood with its grain running across, for the panels; zona in game pixels.
 void Legno(QImage& img, const QRect& zona, QColor base, uint32_t seme) {
     Rumore r(seme);

@@ -42,13 +42,8 @@ void TrasferisciDipinto(QImage& dst, QPoint pos, const QImage& src, const QRect&
 
 } // namespace
 
-int ScalaDi(const QImage& img) {
-    return std::max(1, qRound(img.devicePixelRatio()));
-}
-
 QImage NuovaImmagine(QSize dimensione, int scala, QImage::Format formato) {
-    QImage img(dimensione * scala, formato);
-    img.setDevicePixelRatio(scala);
+    QImage img = Immagine(dimensione, formato, scala);
     img.fill(Qt::black);
     return img;
 }

@@ -7,6 +7,8 @@
 // transfer moves the whole block of pixels behind them, so the masking works the same at
 // any scale.
 
+#include "core/Densita.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -19,8 +21,6 @@ void Trasferisci(QImage& dst, QPoint pos, const QImage& src, const QRect& da, Ra
 // The same for the whole of src.
 void Trasferisci(QImage& dst, QPoint pos, const QImage& src, Raster op);
 
-// Pixels of the image per pixel of the game: 1, or 2 on a high-density screen.
-int ScalaDi(const QImage& img);
 // An image of dimensione game pixels at the given scale, black.
 QImage NuovaImmagine(QSize dimensione, int scala, QImage::Format formato = QImage::Format_RGB32);
 // The rectangle r (game pixels) of img, at img's scale.

@@ -1,5 +1,6 @@
 #include "table/frmMain.h"
 
+#include "core/Densita.h"
 #include "core/Globale.h"
 #include "game/Abbandono.h"
 #include "table/Artwork.h"
@@ -110,13 +111,7 @@ void frmMain::AvviaPartita() {
 
 void frmMain::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QRect r = e->rect();
-    const int s = Finestra.Scala();
-    // Pixel for pixel when the screen's ratio is the image's; reduced smoothly otherwise.
-    if (!qFuzzyCompare(devicePixelRatioF(), qreal(s)))
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(r), Finestra.Immagine,
-                QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+    DipingiParte(p, e->rect(), Finestra.Immagine);
 }
 
 void frmMain::keyPressEvent(QKeyEvent* e) {
