@@ -76,6 +76,31 @@ class TestSimulatore : public QObject {
         QVERIFY(e.ImportiRifiutati > 0);
     }
 
+    // The first hundred matches of seed 1, as the rules have played them since before any
+    // work for speed (the run of 2000 matches gives 132,508 hands and 1,557,863 actions).
+    // Work done for speed must leave every count as it is: a shuffle, a score or a choice
+    // that differs in one hand shows here.
+    void stessiTotaliDelSeme1() {
+        QTemporaryDir propria{ModelloCartella()};
+        QVERIFY(propria.isValid());
+        const EsitoSimulazione e = SimulaPartite(Opzioni(1, 100, propria.path()));
+        QVERIFY2(e.Riuscita, qPrintable(e.Guasto));
+        const QList<int64_t> totali{e.Mani,
+                                    e.Azioni,
+                                    e.Abbandoni,
+                                    e.AbbandoniSenzaSoldi,
+                                    e.FiniteSenzaSoldi,
+                                    e.PostiEsclusi,
+                                    e.PiattiRiportati,
+                                    e.Confronti,
+                                    e.Divisioni,
+                                    e.CambiUmani,
+                                    e.RifiutiUmani,
+                                    e.ImportiRifiutati};
+        const QList<int64_t> attesi{6772, 81741, 96, 78, 4, 53, 301, 3183, 0, 907, 551, 681};
+        QCOMPARE(totali, attesi);
+    }
+
     // A failure names its seed and match, and that match alone plays the same again.
     void unaPartitaSiRigiocaDaSola() {
         const EsitoSimulazione insieme = SimulaPartite(Opzioni(77, 4, cartella.path()));
