@@ -9,6 +9,7 @@ pacchetti=(
     fonts-liberation
     qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
     postgresql wrk
+    appstream desktop-file-utils
 )
 
 mancanti=()
