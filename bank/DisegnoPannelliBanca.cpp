@@ -14,9 +14,7 @@ namespace {
 // The counter's lower part, shaded, with the board on it; returns the painter's image.
 QImage Tavola(const QImage& bancone, const QRectF& tavola, const QString& titolo) {
     const int scala = ScalaDi(bancone);
-    QImage img =
-        bancone.copy(QRect(Banca::AngoloPannelli * scala, Banca::DimensionePannelli * scala));
-    img.setDevicePixelRatio(scala);
+    QImage img = Ritaglio(bancone, QRect(Banca::AngoloPannelli, Banca::DimensionePannelli));
     const int larghezza = Banca::DimensionePannelli.width();
     const int altezza = Banca::DimensionePannelli.height();
     QPainter p(&img);

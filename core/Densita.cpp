@@ -25,6 +25,12 @@ QImage Immagine(int w, int h, QImage::Format formato, int scala) {
     return img;
 }
 
+QImage Ritaglio(const QImage& img, const QRect& r) {
+    QImage pezzo = img.copy(InPixel(r, ScalaDi(img)));
+    pezzo.setDevicePixelRatio(img.devicePixelRatio());
+    return pezzo;
+}
+
 namespace {
 
 void LisciaSeServe(QPainter& p, const QImage& img) {
@@ -36,8 +42,7 @@ void LisciaSeServe(QPainter& p, const QImage& img) {
 
 void DipingiParte(QPainter& p, const QRect& r, const QImage& img) {
     LisciaSeServe(p, img);
-    const qreal s = img.devicePixelRatio();
-    p.drawImage(QRectF(r), img, QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s));
+    p.drawImage(QRectF(r), img, QRectF(InPixel(r, ScalaDi(img))));
 }
 
 void Dipingi(QPainter& p, QPointF dove, const QImage& img) {

@@ -27,6 +27,13 @@ inline QImage Immagine(QSize dimensione, QImage::Format formato, int scala) {
     return Immagine(dimensione.width(), dimensione.height(), formato, scala);
 }
 
+// A rectangle of game pixels as the block of real pixels behind it.
+inline QRect InPixel(const QRect& r, int scala) {
+    return {r.x() * scala, r.y() * scala, r.width() * scala, r.height() * scala};
+}
+// The rectangle r (game pixels) of img, as a picture at img's scale.
+QImage Ritaglio(const QImage& img, const QRect& r);
+
 // One set of pictures per scale (1 to 4), painted by dipingi(scala) on first use and kept for
 // the life of the program.
 template <class Disegni> const Disegni& UnoPerScala(int scala, Disegni (*dipingi)(int)) {

@@ -234,9 +234,7 @@ QImage DisegnaSfondoTool(const QImage& tavolo) {
     // its shadow falls on that felt.
     const QRect posto(645, 560, 218, 90);
     const int scala = ScalaDi(tavolo);
-    QImage img = tavolo.copy(QRect(posto.topLeft() * scala, posto.size() * scala))
-                     .convertToFormat(QImage::Format_RGB32);
-    img.setDevicePixelRatio(scala);
+    QImage img = Ritaglio(tavolo, posto).convertToFormat(QImage::Format_RGB32);
     const QRectF pannello(0, 0, 212, 85);
     QPainterPath forma;
     forma.addRoundedRect(pannello, 6, 6);

@@ -6,10 +6,6 @@
 
 namespace {
 
-QRect InPixel(const QRect& r, int scala) {
-    return {r.x() * scala, r.y() * scala, r.width() * scala, r.height() * scala};
-}
-
 // The size of an image in game pixels.
 QRect RettangoloLogico(const QImage& img) {
     const int s = ScalaDi(img);
@@ -46,12 +42,6 @@ QImage NuovaImmagine(QSize dimensione, int scala, QImage::Format formato) {
     QImage img = Immagine(dimensione, formato, scala);
     img.fill(Qt::black);
     return img;
-}
-
-QImage Ritaglio(const QImage& img, const QRect& r) {
-    QImage pezzo = img.copy(InPixel(r, ScalaDi(img)));
-    pezzo.setDevicePixelRatio(img.devicePixelRatio());
-    return pezzo;
 }
 
 // The pixels are combined directly: one pass over the rows, whatever the scale, and the

@@ -23,8 +23,6 @@ void Trasferisci(QImage& dst, QPoint pos, const QImage& src, Raster op);
 
 // An image of dimensione game pixels at the given scale, black.
 QImage NuovaImmagine(QSize dimensione, int scala, QImage::Format formato = QImage::Format_RGB32);
-// The rectangle r (game pixels) of img, at img's scale.
-QImage Ritaglio(const QImage& img, const QRect& r);
 
 // The image of the table window's client area. Transfers to the window land here and
 // schedule a repaint of the rectangle they touched; the window copies the image to the
