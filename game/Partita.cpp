@@ -297,18 +297,21 @@ Esito Confronto(Tavolo& t, Mano& m) {
     return Esito::ProssimaMano;
 }
 
-// Nobody bet after the draw. While two or more of the seats in the hand have money, the pot
-// is carried to a hand of theirs alone, at the top minimum. Otherwise there is no such hand
-// to play: a seat that went all-in by calling could only check, so the hands still in are
+// Nobody bet after the draw. While every seat in the hand has money for the next one, and
+// they are two or more, the pot is carried to a hand of theirs alone, at the top minimum.
+// Otherwise there is no such hand to play for all of them: a seat that went all-in by
+// calling could only check, and would lose its stake unseen, so the hands still in are
 // compared now, shown from the first of them in the order the round was played.
 Esito FinaleSenzaScommesse(Tavolo& t, Mano& m) {
     int prossimi = 0;
+    bool senzaSoldi = false;
     for (int s = 1; s <= 4; ++s) {
         Posto& p = t.Posti[s];
         p.ProssimaMano = p.InGioco && p.Soldi >= 1;
         prossimi += p.ProssimaMano ? 1 : 0;
+        senzaSoldi = senzaSoldi || (p.InGioco && p.Soldi < 1);
     }
-    if (prossimi > 1) {
+    if (prossimi > 1 && !senzaSoldi) {
         m.PiattoRiportato = true;
         t.AperturaMinima = 320;
         return Esito::ProssimaMano;

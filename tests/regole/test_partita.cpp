@@ -3,6 +3,7 @@
 // with and without money; and the showdown with equal hands and a split pot.
 
 #include "CarteDiProva.h"
+#include "Sentinella.h"
 #include "TavoloDiProva.h"
 #include "VistaScriptata.h"
 #include "core/Globale.h"
@@ -189,6 +190,7 @@ class PartitaDiProva {
     }
 
   private:
+    Sentinella sentinella;
     QTemporaryDir cartella;
     std::deque<float> primi;
     struct Distribuzione {
@@ -486,9 +488,46 @@ class TestPartita : public QObject {
         QVERIFY(dopo.last().startsWith(QLatin1String("Messaggio 5 Con questa partita hai perso")));
     }
 
+    // The human, without money, confirms leaving while a computer seat draws its fourth card
+    // in the second pass of the draw: the match ends there, with no further turn.
+    void abbandonoNelSecondoPassaggioDelCambio() {
+        PartitaDiProva p(500, 100, 1); // dealers 2, then 3
+        p.Carte(1, {"", "", NessunaCoppia[2], NessunaCoppia[3], NessunaCoppia[4]});
+        // Tarcisio opens with three kings; Nives and Ruggero call without a pair or a draw and
+        // change four cards each.
+        p.Carte(2, {"", "", "Rc Rq Rf 7p 9c", "7c 9q Ff Dp 8p", "7q 8f 10p Dc Af"});
+        p.AllInizioDellaMano = [&p](int mano) {
+            if (mano == 1)
+                AggiornaSoldi(p.t, 1, 3); // the human cannot pay the ante of 5
+        };
+        p.AiComandi = [&p] {
+            if (p.Mano == 2 && p.t.Fase == FaseCambio && !p.t.CambioInCorso &&
+                !p.t.AbbandonoRichiesto)
+                RichiestaAbbandono(p.t);
+        };
+        p.Gioca();
+
+        QCOMPARE(p.Mano, 2);
+        QVERIFY(p.t.AbbandonoRichiesto);
+        const QStringList mano2 = p.RegistroMano(2);
+        const QStringList dopo = mano2.mid(mano2.indexOf("UltimaMano"));
+        QVERIFY(dopo.size() > 1);
+        QVERIFY(dopo.filter(QRegularExpression("^Turno ")).isEmpty());
+        QVERIFY(dopo.last().startsWith(QLatin1String("Messaggio 5 Con questa partita hai perso")));
+    }
+
     // A carried pot whose seats have all run out of money: the carry ends and the seats
-    // still seated play for it.
+    // still seated play for it, one with a single euro too.
+    void piattoRiportatoSenzaIPostiDelPiatto_data() {
+        QTest::addColumn<int>("soldiRuggero"); // set when the carried hand starts; 0 leaves it
+        QTest::addColumn<int>("invito");       // the third hand's ante, Ruggero's
+        QTest::newRow("Ruggero con i suoi soldi") << 0 << 5;
+        QTest::newRow("Ruggero con un euro esatto") << 1 << 1;
+    }
     void piattoRiportatoSenzaIPostiDelPiatto() {
+        QFETCH(int, soldiRuggero);
+        QFETCH(int, invito);
+
         PartitaDiProva p(1500, 100, 4);
         p.Importi = {"10"};
         p.AiComandi = [&p] {
@@ -499,11 +538,13 @@ class TestPartita : public QObject {
                 "8f 10q Dc Rq Fc 10p");
         p.Carte(2, {"", "", "7c 8q 10f Dp Rc", "7q 8f 10p Dc Af", ""});
         p.Carte(3, {"", "7c 9q Ff Rp 8p", "", "", "7f 10c Fq Rf Aq"});
-        p.AllInizioDellaMano = [&p](int mano) {
+        p.AllInizioDellaMano = [&](int mano) {
             if (mano == 2) {
                 // Exactly the ante each: after paying it they have nothing left.
                 AggiornaSoldi(p.t, 2, 5);
                 AggiornaSoldi(p.t, 3, 5);
+                if (soldiRuggero > 0)
+                    AggiornaSoldi(p.t, 4, soldiRuggero);
             }
             if (mano == 3)
                 RichiestaAbbandono(p.t);
@@ -517,9 +558,9 @@ class TestPartita : public QObject {
         QVERIFY(p.RegistroMano(3).contains("DisegnaMano 1"));
         QVERIFY(p.RegistroMano(3).contains("DisegnaMano 4"));
         // The carried pot (the antes, the blind and an accept of 80, two more antes of 5)
-        // with this hand's two antes of 5.
+        // with this hand's two antes.
         QCOMPARE(p.PiattoAllInizio[2], 40 + 80 + 80 + 10);
-        QCOMPARE(p.t.Piatto, 40 + 80 + 80 + 10 + 10);
+        QCOMPARE(p.t.Piatto, 40 + 80 + 80 + 10 + 2 * invito);
     }
 
     // Four hands in a row nobody opens: the minimum stops at a pair of aces.
@@ -717,22 +758,40 @@ class TestPartita : public QObject {
         QVERIFY(p.TurniDiBuio(3) > 0);
     }
 
-    // A final round nobody bets in, with the opener all-in: the human's call left it exactly
-    // 1 €, and that is money enough to play on, so with Ruggero the pot is carried to a hand
-    // of the two of them instead of the hands being compared now.
-    void unEuroBastaPerRiportare() {
+    // A final round nobody bets in after the human opened: Tarcisio and Nives call with low
+    // pairs and check after the draw, Ruggero sits out. The human's opening leaves it with
+    // nothing or with exactly 1 €: without money it could not play a carried hand, so the
+    // hands are compared now; with its last euro it can, and the pot is carried to the three.
+    void finaleSenzaScommesse_data() {
+        QTest::addColumn<QString>("apertura");
+        QTest::addColumn<QStringList>("avvisi"); // the notices of the first hand
+        QTest::addColumn<int>("minima");         // the second hand's minimum opening
+        QTest::addColumn<int>("soldiUmano");     // at the start of the second hand
+        QTest::newRow("l'umano tutto dentro: confronto")
+            << "15" << QStringList{"Anna ha vinto un piatto di 60 €, con una doppia coppia di re."}
+            << 200 << 60;
+        QTest::newRow("l'umano con un euro: il piatto è riportato")
+            << "14" << QStringList{} << 320 << 1;
+    }
+    void finaleSenzaScommesse() {
+        QFETCH(QString, apertura);
+        QFETCH(QStringList, avvisi);
+        QFETCH(int, minima);
+        QFETCH(int, soldiUmano);
+
         PartitaDiProva p(1500, 100, 1); // Tarcisio deals the first hand: an ante of 5
-        p.Carte(1, {"", "10q Fc Rc 9c Ap", "7c 9q Ff Rp 8p", "Dc Dq 8f 8c Ac", "7f 9p 10c Df Aq"},
-                "7q 9f 10p 8q 10f Fq Af Fp 7p");
-        // The human calls whatever it is offered, keeps its cards and checks.
-        p.Preferenze = {1, 8, 9, 13, 15, 5, 6, 11, 18, 16};
+        p.Importi = {apertura};         // no more than the pot of three antes
+        p.Preferenze = {1, 4, 13, 15, 5, 6, 11, 18, 9, 16, 8};
+        p.Carte(1, {"", "Rc Rq 9c 9q Af", "7c 7q 8f 10p Dc", "8c 8q 10f Fp Ap", ""},
+                "9f Dp 7p 10q Fc Ac");
+        int soldiDopo = -1;
         std::array<bool, 5> inGiocoDopo{};
         p.AllInizioDellaMano = [&](int mano) {
             if (mano == 1) {
-                // Nives opens with the 1 € the ante leaves her; Tarcisio cannot call it.
-                for (auto [posto, soldi] : {std::pair{1, 7}, {2, 6}, {3, 6}, {4, 30}})
+                for (auto [posto, soldi] : {std::pair{1, 20}, {2, 1000}, {3, 1000}, {4, 3}})
                     AggiornaSoldi(p.t, posto, soldi);
             } else {
+                soldiDopo = p.t.Posti[1].Soldi;
                 for (int s = 1; s <= 4; ++s)
                     inGiocoDopo[s] = p.t.Posti[s].InGioco;
                 RichiestaAbbandono(p.t);
@@ -741,13 +800,14 @@ class TestPartita : public QObject {
         p.Gioca();
 
         QVERIFY(p.Mano >= 2);
-        // The human checked with its last euro.
-        QVERIFY(p.RegistroMano(1).contains(QStringLiteral("Soldi 1 € 1")));
-        QVERIFY(p.RegistroMano(1).contains(QStringLiteral("Umano 15")));
-        QVERIFY(p.MessaggiMano(1, MessaggioAvviso).isEmpty());
-        QCOMPARE(p.MinimaAllInizio[1], 320);
-        QVERIFY(p.PiattoAllInizio[1] > 0);
-        QCOMPARE(inGiocoDopo, (std::array<bool, 5>{false, true, false, false, true}));
+        QVERIFY(p.RegistroMano(1).contains(QStringLiteral("Umano 4")));
+        QCOMPARE(p.Ordine(1, FaseScommesse), (QList<int>{1, 2, 3}));
+        QCOMPARE(p.MessaggiMano(1, MessaggioAvviso), avvisi);
+        QCOMPARE(p.MinimaAllInizio[1], minima);
+        QCOMPARE(soldiDopo, soldiUmano);
+        QCOMPARE(p.PiattoAllInizio[1], avvisi.isEmpty() ? 57 : 0);
+        // Ruggero could not pay the first ante and has left the table.
+        QCOMPARE(inGiocoDopo, (std::array<bool, 5>{false, true, true, true, false}));
     }
 
     // The match ends because no other seat can play on: the pot on the table is the

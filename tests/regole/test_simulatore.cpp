@@ -97,7 +97,7 @@ class TestSimulatore : public QObject {
                                     e.CambiUmani,
                                     e.RifiutiUmani,
                                     e.ImportiRifiutati};
-        const QList<int64_t> attesi{6772, 81741, 96, 78, 4, 53, 301, 3183, 0, 907, 551, 681};
+        const QList<int64_t> attesi{6756, 81594, 95, 77, 5, 55, 309, 3182, 0, 906, 556, 677};
         QCOMPARE(totali, attesi);
     }
 
