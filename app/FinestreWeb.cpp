@@ -3,12 +3,16 @@
 #include "leaderboard/Aperture.h"
 #include "table/FinestreEsterne.h"
 
-void CollegaFinestreWeb() {
-    FinestreDelTavolo().Classifica = [](QWidget* tavolo) { ApriClassifica(tavolo); };
-    FinestreDelTavolo().Informazioni = [](QWidget* tavolo) { ApriInformazioni(false, tavolo); };
+void CollegaFinestreWeb(const Sorte& sorte) {
+    FinestreDelTavolo().Classifica = [](QWidget* tavolo, int32_t punteggio, const QString& nome) {
+        ApriClassifica(tavolo, punteggio, nome);
+    };
+    FinestreDelTavolo().Informazioni = [&sorte](QWidget* tavolo) {
+        ApriInformazioni(false, sorte, tavolo);
+    };
 }
 
-void AvviaFinestreWeb() {
-    CollegaFinestreWeb();
-    ApriInformazioni(true);
+void AvviaFinestreWeb(const Sorte& sorte) {
+    CollegaFinestreWeb(sorte);
+    ApriInformazioni(true, sorte);
 }

@@ -5,7 +5,7 @@
 #include "app/FinestreWeb.h"
 #include "app/Icona.h"
 #include "bank/frmBank.h"
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "core/SegnalazioniQt.h"
 #include "leaderboard/Aperture.h"
 
@@ -24,18 +24,19 @@ int main(int argc, char* argv[]) {
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
 
-    AvviaFinestreWeb();
+    // Chance and the time of day for the whole run; the bank seeds it when it loads.
+    Sorte sorte;
+    AvviaFinestreWeb(sorte);
 
     AgganciCiclo agganci;
-    agganci.Banca = [](frmBank& banca) {
-        QObject::connect(&banca, &frmBank::ClassificaRichiesta, &banca, [&banca] {
-            PunteggioDaInviare = 0; // from the bank the list is only looked at
-            ApriClassifica(&banca);
-        });
+    agganci.Banca = [&sorte](frmBank& banca) {
+        // From the bank the list is only looked at.
+        QObject::connect(&banca, &frmBank::ClassificaRichiesta, &banca,
+                         [&banca] { ApriClassifica(&banca); });
         QObject::connect(&banca, &frmBank::InformazioniRichieste, &banca,
-                         [&banca] { ApriInformazioni(false, &banca); });
+                         [&banca, &sorte] { ApriInformazioni(false, sorte, &banca); });
     };
-    CicloPrincipale(agganci);
+    CicloPrincipale(sorte, agganci);
 
     ImpostaSegnalazioni(nullptr);
     return 0;

@@ -6,6 +6,7 @@
 #include "bank/ElencoConti.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/frmBank.h"
+#include "core/Cartella.h"
 #include "core/Segnalazioni.h"
 
 #include <QFile>
@@ -13,18 +14,21 @@
 
 void frmBank::ChiediCodice() {
     DisabilitaComandi();
-    containerCodice->Apri();
+    containerCodice->Apri(Corrente.NonChiedereCodice);
     AttendiChiusura(containerCodice);
+    CodiceInserito = containerCodice->CodiceInserito;
+    if (!CodiceInserito.isEmpty())
+        Corrente.NonChiedereCodice = containerCodice->NonChiedere;
 }
 
 bool frmBank::VerificaCodice() {
-    if (NonChiedereCodice == 1)
-        CodiceInserito = CodiceSegreto;
-    if (CodiceInserito != CodiceSegreto)
+    if (Corrente.NonChiedereCodice == 1)
+        CodiceInserito = Corrente.CodiceSegreto;
+    if (CodiceInserito != Corrente.CodiceSegreto)
         ChiediCodice();
-    if (CodiceInserito != CodiceSegreto) {
+    if (CodiceInserito != Corrente.CodiceSegreto) {
         CodiceInserito.clear();
-        NonChiedereCodice = 0;
+        Corrente.NonChiedereCodice = 0;
         SegnalazioniCorrenti().Avviso(
             QStringLiteral("E' stato introdotto un codice segreto non corretto."));
         return false;
@@ -38,7 +42,7 @@ void frmBank::EliminaConto_Click() {
         return;
     }
     Segnalazioni& s = SegnalazioniCorrenti();
-    if (SaldoConto >= SaldoMinimo) {
+    if (Corrente.Saldo >= SaldoMinimo) {
         if (!s.Domanda(QStringLiteral("Su questo conto sono ancora presenti dei fondi sufficienti "
                                       "per un'altra partita: si desidera ugualmente eliminarlo?"),
                        QStringLiteral("Eliminazione Conto")))
@@ -46,7 +50,7 @@ void frmBank::EliminaConto_Click() {
         if (!VerificaCodice())
             return;
     }
-    QFile file(PercorsoProgramma() + NomeFileConto + EstensioneConto);
+    QFile file(PercorsoProgramma() + Corrente.NomeFile + EstensioneConto);
     if (!file.remove()) {
         s.Avviso(file.exists()
                      ? QStringLiteral("Impossibile eliminare il file del Conto di Quadrivo: il "

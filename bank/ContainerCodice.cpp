@@ -4,7 +4,7 @@
 #include "bank/DisegniBanca.h"
 #include "bank/PulsanteBanca.h"
 #include "core/Densita.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "core/Segnalazioni.h"
 
 #include <QCheckBox>
@@ -75,12 +75,12 @@ ContainerCodice::ContainerCodice(QWidget* genitore) : QWidget(genitore) {
     setEnabled(false);
 }
 
-void ContainerCodice::Apri() {
+void ContainerCodice::Apri(int16_t nonChiedere) {
     CodiceInserito.clear();
     CodiceDigitato.clear();
     for (QLabel* cella : Schermo)
         cella->clear();
-    DontAskForPassword->setChecked(NonChiedereCodice == 1);
+    DontAskForPassword->setChecked(nonChiedere == 1);
     setEnabled(true);
     show();
     raise();
@@ -111,7 +111,7 @@ void ContainerCodice::Invio_Click() {
         return;
     }
     CodiceInserito = CodiceDigitato;
-    NonChiedereCodice = DontAskForPassword->isChecked() ? 1 : 0;
+    NonChiedere = DontAskForPassword->isChecked() ? 1 : 0;
     hide();
     setEnabled(false);
     emit Chiuso();

@@ -23,17 +23,20 @@ class ContainerCodice : public QWidget {
 
     // The digits typed so far, 0 to 5.
     QString CodiceDigitato;
+    // What the last opening confirmed: the five digits ("" when none) and the box.
+    QString CodiceInserito;
+    int16_t NonChiedere = 0;
 
-    // Empties the display, sets the box from NonChiedereCodice, shows the keypad with the
-    // focus on the key "1".
-    void Apri();
+    // Empties the display, sets the box from the account's choice (1: do not ask), shows
+    // the keypad with the focus on the key "1".
+    void Apri(int16_t nonChiedere);
 
     void Cifra_Click(int i);
     void CancellaCifra_Click();
     void Invio_Click();
 
   signals:
-    // Five digits were confirmed: CodiceInserito and NonChiedereCodice hold them.
+    // Five digits were confirmed: CodiceInserito and NonChiedere hold them.
     void Chiuso();
 
   protected:

@@ -5,7 +5,7 @@
 #include "bank/PulsanteBanca.h"
 #include "core/Densita.h"
 #include "core/Formato.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 
 #include <QComboBox>
 #include <QListView>

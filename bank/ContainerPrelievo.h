@@ -1,9 +1,10 @@
 #pragma once
 // The withdrawal panel that opens over the bank's counter: the money to take to the table
 // (Prelievi), the maximum bet of the match (LPuntataMax), and the plaques Command1 (confirm)
-// and Command3 (cancel). Choosing an amount sets Prelievo or PuntataMassima at once.
+// and Command3 (cancel). Choosing an amount sets the panel's Prelievo or PuntataMassima.
 
 #include <QWidget>
+#include <cstdint>
 
 class QComboBox;
 class PulsanteBanca;
@@ -17,6 +18,9 @@ class ContainerPrelievo : public QWidget {
     QComboBox* LPuntataMax = nullptr;
     PulsanteBanca* Command1 = nullptr;
     PulsanteBanca* Command3 = nullptr;
+    // The amounts chosen now.
+    int32_t Prelievo = 0;
+    int32_t PuntataMassima = 0;
 
     // The five withdrawals, as the bank adds them when it loads.
     void RiempiPrelievi();

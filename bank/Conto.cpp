@@ -1,6 +1,6 @@
 #include "bank/Conto.h"
 
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "core/Segnalazioni.h"
 
 #include <QFile>
@@ -225,7 +225,7 @@ QString EstraiCampo(const QString& riga, int n, bool* ok) {
     return campo;
 }
 
-bool DecodificaConto(const QByteArray& contenuto) {
+bool DecodificaConto(const QByteArray& contenuto, DatiConto& conto) {
     if (contenuto.size() > DimensioneMassimaConto)
         return false;
     const QList<QString> righe = Righe(contenuto);
@@ -245,15 +245,15 @@ bool DecodificaConto(const QByteArray& contenuto) {
     if (righe.size() >= 4 && !Campo16(righe[3], 1, c.NonChiedere))
         return false;
 
-    CognomeIntestatario = c.Cognome;
-    NomeIntestatario = c.Nome;
-    SaldoConto = c.Saldo;
-    DataCreazione = c.Creazione;
-    DataUltimaPartita = c.UltimaPartita;
-    CodiceSegreto = c.Codice;
-    OreGioco = c.Ore;
-    MinutiGioco = c.Minuti;
-    NonChiedereCodice = c.NonChiedere;
+    conto.Cognome = c.Cognome;
+    conto.Nome = c.Nome;
+    conto.Saldo = c.Saldo;
+    conto.DataCreazione = c.Creazione;
+    conto.DataUltimaPartita = c.UltimaPartita;
+    conto.CodiceSegreto = c.Codice;
+    conto.OreGioco = c.Ore;
+    conto.MinutiGioco = c.Minuti;
+    conto.NonChiedereCodice = c.NonChiedere;
     return true;
 }
 
@@ -288,40 +288,44 @@ bool ApriFileRegolare(const QString& percorso, QFile& file) {
 
 } // namespace
 
-bool LeggiConto(const QString& nomeFile) {
+bool LeggiConto(const QString& nomeFile, DatiConto& conto) {
     QFile file;
     if (!ApriFileRegolare(PercorsoConto(nomeFile), file))
         return false;
     // One byte over the limit is enough to know the file is too big.
     const QByteArray contenuto = file.read(DimensioneMassimaConto + 1);
-    if (file.error() != QFileDevice::NoError || !DecodificaConto(contenuto))
+    DatiConto letto;
+    if (file.error() != QFileDevice::NoError || !DecodificaConto(contenuto, letto))
         return false;
-    NomeFileConto = nomeFile;
+    letto.NomeFile = nomeFile;
+    conto = letto;
     return true;
 }
 
-QByteArray ContenutoConto() {
+QByteArray ContenutoConto(const DatiConto& conto) {
     const QString separatore = SeparatoreCampi;
     const QString fineRiga = QStringLiteral("\r\n");
     const QString testo =
-        CodificaOttale(CognomeIntestatario) + separatore + CodificaOttale(NomeIntestatario) +
-        separatore + CodificaOttale(QString::number(SaldoConto)) + separatore + fineRiga +
-        CodificaOttale(DataCreazione) + separatore + CodificaOttale(DataUltimaPartita) +
-        separatore + CodificaOttale(CodiceSegreto) + separatore + fineRiga +
-        CodificaOttale(DueCifre(OreGioco)) + separatore + CodificaOttale(DueCifre(MinutiGioco)) +
-        separatore + fineRiga + CodificaOttale(QString::number(NonChiedereCodice)) + fineRiga;
+        CodificaOttale(conto.Cognome) + separatore + CodificaOttale(conto.Nome) + separatore +
+        CodificaOttale(QString::number(conto.Saldo)) + separatore + fineRiga +
+        CodificaOttale(conto.DataCreazione) + separatore +
+        CodificaOttale(conto.DataUltimaPartita) + separatore +
+        CodificaOttale(conto.CodiceSegreto) + separatore + fineRiga +
+        CodificaOttale(DueCifre(conto.OreGioco)) + separatore +
+        CodificaOttale(DueCifre(conto.MinutiGioco)) + separatore + fineRiga +
+        CodificaOttale(QString::number(conto.NonChiedereCodice)) + fineRiga;
     return testo.toLatin1();
 }
 
-bool SalvaConto() {
-    const QByteArray contenuto = ContenutoConto();
+bool SalvaConto(const DatiConto& conto) {
+    const QByteArray contenuto = ContenutoConto(conto);
     bool scritto = false;
     {
         // The old file is replaced only by commit(), once the new one is complete; on any
         // failure the temporary file goes away with the QSaveFile. Unbuffered, because a
         // short write while QSaveFile flushes its buffer is dropped without an error, and the
         // cut file would then be committed over the old one.
-        QSaveFile file(PercorsoConto(NomeFileConto));
+        QSaveFile file(PercorsoConto(conto.NomeFile));
         scritto = contenuto.size() <= DimensioneMassimaConto &&
                   file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                   file.write(contenuto) == contenuto.size() && SuDisco(file) && file.commit();

@@ -7,6 +7,8 @@
 #include "bank/NomiConto.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/frmBank.h"
+#include "core/Cartella.h"
+#include "core/Sorte.h"
 #include "core/Formato.h"
 #include "core/Segnalazioni.h"
 
@@ -37,7 +39,7 @@ bool frmBank::NuovoContoInCorso() const {
 }
 
 void frmBank::IniziaNuovoConto() {
-    contoPrimaDelNuovo = NomeFileConto;
+    contoPrimaDelNuovo = Corrente.NomeFile;
     ImpostaRuolo(NuovoConto, 7);
     // While an account is entered, the delete plaque is the way to give it up.
     ImpostaRuolo(EliminaConto, 5);
@@ -48,7 +50,7 @@ void frmBank::IniziaNuovoConto() {
     Conto->setEnabled(false);
     EliminaConto->setEnabled(true);
 
-    const QString oggi = Adesso().date().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString oggi = sorte.Adesso().date().toString(QStringLiteral("dd/MM/yyyy"));
     Cognome->clear();
     Nome->clear();
     Saldo->setText(FormatoImporto(SaldoNuovoConto));
@@ -60,16 +62,16 @@ void frmBank::IniziaNuovoConto() {
     BloccaCampo(Nome, false);
     Nome->setFocus();
 
-    NomeFileConto.clear();
-    CognomeIntestatario.clear();
-    NomeIntestatario.clear();
-    SaldoConto = SaldoNuovoConto;
-    DataCreazione = Creazione->text();
-    DataUltimaPartita = Ultimo->text();
-    OreGioco = 0;
-    MinutiGioco = 0;
-    CodiceSegreto.clear();
-    NonChiedereCodice = 0;
+    Corrente.NomeFile.clear();
+    Corrente.Cognome.clear();
+    Corrente.Nome.clear();
+    Corrente.Saldo = SaldoNuovoConto;
+    Corrente.DataCreazione = Creazione->text();
+    Corrente.DataUltimaPartita = Ultimo->text();
+    Corrente.OreGioco = 0;
+    Corrente.MinutiGioco = 0;
+    Corrente.CodiceSegreto.clear();
+    Corrente.NonChiedereCodice = 0;
 }
 
 void frmBank::SalvaNuovoConto() {
@@ -93,11 +95,11 @@ void frmBank::SalvaNuovoConto() {
         s.Avviso(QStringLiteral("Inserire un nome di file valido per il Conto."));
         return;
     }
-    CognomeIntestatario = Cognome->text();
-    NomeIntestatario = Nome->text();
+    Corrente.Cognome = Cognome->text();
+    Corrente.Nome = Nome->text();
 
     ChiediCodice();
-    CodiceSegreto = CodiceInserito;
+    Corrente.CodiceSegreto = CodiceInserito;
 
     ImpostaRuolo(NuovoConto, 1);
     ImpostaRuolo(EliminaConto, 2);
@@ -107,7 +109,7 @@ void frmBank::SalvaNuovoConto() {
 
     // A name the file system refuses shows only now: ask another, or give the account up
     // when no name can be written (the folder is read-only, the disk full).
-    while (!SalvaConto()) {
+    while (!SalvaConto(Corrente)) {
         if (!ChiediNomeFile()) {
             AbbandonaNuovoConto();
             return;
@@ -136,7 +138,7 @@ bool frmBank::ChiediNomeFile() {
             continue;
         }
         rigaNuova->setText(risposta);
-        NomeFileConto = risposta;
+        Corrente.NomeFile = risposta;
         return true;
     }
 }

@@ -6,6 +6,7 @@
 #include "bank/PulsanteBanca.h"
 #include "bank/frmBank.h"
 #include "core/Formato.h"
+#include "core/Sorte.h"
 #include "core/Segnalazioni.h"
 
 #include <QComboBox>
@@ -13,7 +14,7 @@
 void frmBank::NuovaPartita_Click() {
     if (!NuovaPartita->isEnabled())
         return;
-    if (SaldoConto < SaldoMinimo) {
+    if (Corrente.Saldo < SaldoMinimo) {
         SegnalazioniCorrenti().Avviso(
             QStringLiteral("Su questo conto non ci sono soldi sufficienti per giocare una "
                            "partita:\nl'importo minimo per partecipare è ") +
@@ -23,7 +24,7 @@ void frmBank::NuovaPartita_Click() {
     if (!VerificaCodice())
         return;
     AvvioPartita = true;
-    SiediGiocatori(CasualeTra(0, 4));
+    SiediGiocatori(sorte.CasualeTra(0, static_cast<int16_t>(Avversari.size() - 1)));
     PrelievoConfermato = true;
     ChiediPrelievo();
     if (PrelievoConfermato)
@@ -33,13 +34,15 @@ void frmBank::NuovaPartita_Click() {
 }
 
 void frmBank::SiediGiocatori(int r) {
-    Giocatori[1] = ProfiloGiocatore{NomeIntestatario, {}};
-    const QString umano = NomeIntestatario.toUpper();
+    Assetto.Giocatori[1] = ProfiloGiocatore{Corrente.Nome, {}};
+    const QString umano = Corrente.Nome.toUpper();
+    const int quanti = static_cast<int>(Avversari.size());
     for (int posto = 2; posto <= 4; ++posto) {
-        if (Avversari[r].NomeGiocatore.toUpper() == umano)
-            Avversari[r].NomeGiocatore = QStringLiteral("Liliana");
-        Giocatori[posto] = Avversari[r];
-        r = (r + 1) % 5;
+        ProfiloGiocatore& avversario = Avversari[static_cast<size_t>(r)];
+        if (avversario.NomeGiocatore.toUpper() == umano)
+            avversario.NomeGiocatore = QStringLiteral("Liliana");
+        Assetto.Giocatori[static_cast<size_t>(posto)] = avversario;
+        r = (r + 1) % quanti;
     }
 }
 
@@ -55,7 +58,9 @@ void frmBank::ChiediPrelievo() {
 }
 
 void frmBank::ConfermaPrelievo() {
-    if (SaldoConto >= Prelievo || !PrelievoConfermato) {
+    Assetto.Prelievo = containerPrelievo->Prelievo;
+    Assetto.PuntataMassima = containerPrelievo->PuntataMassima;
+    if (Corrente.Saldo >= Assetto.Prelievo || !PrelievoConfermato) {
         containerPrelievo->hide();
         containerPrelievo->setEnabled(false);
         AbilitaComandi();

@@ -11,7 +11,8 @@
 #include "core/Densita.h"
 #include "core/Formato.h"
 #include "core/Segnalazioni.h"
-#include "players/Avversari.h"
+#include "core/Cartella.h"
+#include "core/Sorte.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -93,11 +94,12 @@ void BloccaCampo(QLineEdit* campo, bool bloccato) {
     campo->setPalette(pal);
 }
 
-frmBank::frmBank(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint) {
+frmBank::frmBank(Sorte& sorte, StatoBanca& stato, QWidget* genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), sorte(sorte), stato(stato) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The window centres itself the first time; afterwards it opens where it was left.
-    const bool primaVolta = !BancaCaricata;
-    SemeCasuale(static_cast<uint32_t>(Adesso().toMSecsSinceEpoch()));
+    const bool primaVolta = !stato.Caricata;
+    sorte.Semina(static_cast<uint32_t>(sorte.Adesso().toMSecsSinceEpoch()));
     AvvioPartita = false;
 
     setWindowTitle(QStringLiteral("Quadrivo"));
@@ -107,8 +109,7 @@ frmBank::frmBank(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::Framele
     CreaControlli();
     CaricaElenco();
 
-    for (int i = 0; i < 5; ++i)
-        Avversari[i] = ::Avversari()[i + 1];
+    Avversari = ::Avversari();
     containerPrelievo->RiempiPrelievi();
     PrelievoConfermato = true;
 
@@ -125,9 +126,9 @@ frmBank::frmBank(QWidget* genitore) : QDialog(genitore, Qt::Dialog | Qt::Framele
         if (const QScreen* schermo = QGuiApplication::primaryScreen())
             move(schermo->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     } else {
-        move(BancaLeft / TwipPerPixel, BancaTop / TwipPerPixel);
+        move(stato.Left / TwipPerPixel, stato.Top / TwipPerPixel);
     }
-    BancaCaricata = true;
+    stato.Caricata = true;
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -227,7 +228,7 @@ void frmBank::CaricaElenco() {
     // The account of the previous match in this run, or the first one.
     int riga = 0;
     for (int i = 0; i < Conto->count(); ++i)
-        if (Conto->item(i)->text() == NomeFileConto) {
+        if (Conto->item(i)->text() == stato.UltimoConto) {
             riga = i;
             break;
         }
@@ -252,7 +253,7 @@ void frmBank::Conto_Click() {
         EliminaConto->setEnabled(false);
         return;
     }
-    if (!LeggiConto(testo)) {
+    if (!LeggiConto(testo, Corrente)) {
         // Removed since the list was read, or damaged: the bank goes on without it.
         NessunConto();
         {
@@ -266,22 +267,23 @@ void frmBank::Conto_Click() {
                 .arg(testo));
         return;
     }
+    stato.UltimoConto = Corrente.NomeFile;
     MostraDettagli();
-    MinutiGiocati = MinutiDiGioco(OreGioco, MinutiGioco);
-    Tempo->setText(TempoInParole(OreGioco, MinutiGioco));
+    MinutiGiocati = MinutiDiGioco(Corrente.OreGioco, Corrente.MinutiGioco);
+    Tempo->setText(TempoInParole(Corrente.OreGioco, Corrente.MinutiGioco));
     CodiceInserito.clear();
     NuovaPartita->setEnabled(true);
     EliminaConto->setEnabled(true);
 }
 
 void frmBank::MostraDettagli() {
-    Cognome->setText(CognomeIntestatario);
-    Nome->setText(NomeIntestatario);
+    Cognome->setText(Corrente.Cognome);
+    Nome->setText(Corrente.Nome);
     Cognome->setCursorPosition(0);
     Nome->setCursorPosition(0);
-    Saldo->setText(FormatoImporto(SaldoConto));
-    Creazione->setText(DataCreazione);
-    Ultimo->setText(DataUltimaPartita);
+    Saldo->setText(FormatoImporto(Corrente.Saldo));
+    Creazione->setText(Corrente.DataCreazione);
+    Ultimo->setText(Corrente.DataUltimaPartita);
 }
 
 void frmBank::SvuotaDettagli() {
@@ -292,7 +294,7 @@ void frmBank::SvuotaDettagli() {
 }
 
 void frmBank::NessunConto() {
-    NomeFileConto.clear();
+    Corrente.NomeFile.clear();
     MinutiGiocati = 0;
     CodiceInserito.clear();
     SvuotaDettagli();
@@ -355,7 +357,6 @@ void frmBank::NuovoConto_Click() {
 }
 
 void frmBank::Classifica_Click() {
-    PunteggioDaInviare = 0;
     emit ClassificaRichiesta();
 }
 
@@ -394,8 +395,8 @@ void frmBank::showEvent(QShowEvent* e) {
 }
 
 void frmBank::RegistraPosizione() {
-    BancaLeft = x() * TwipPerPixel;
-    BancaTop = y() * TwipPerPixel;
+    stato.Left = x() * TwipPerPixel;
+    stato.Top = y() * TwipPerPixel;
 }
 
 void frmBank::paintEvent(QPaintEvent* e) {

@@ -8,11 +8,14 @@
 // The leaderboard and the information window are not the bank's: ClassificaRichiesta and
 // InformazioniRichieste tell whoever shows them (the program's main loop wires them).
 
-#include "core/Globale.h"
+#include "core/DatiConto.h"
+#include "game/Assetto.h"
 
 #include <QDialog>
 #include <QPointer>
-#include <array>
+#include <QString>
+#include <cstdint>
+#include <vector>
 
 class ContainerCodice;
 class ContainerPrelievo;
@@ -21,6 +24,15 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class PulsanteBanca;
+class Sorte;
+
+// What the bank remembers from one showing to the next; the main loop keeps it.
+struct StatoBanca {
+    bool Caricata = false; // the window has shown before: it opens where it was left
+    int32_t Left = 0;      // where it was left, in twips
+    int32_t Top = 0;
+    QString UltimoConto; // the account of the last match, selected again
+};
 
 // Locks a name field (read-only, ink on the card) or opens it for typing.
 void BloccaCampo(QLineEdit* campo, bool bloccato);
@@ -28,7 +40,9 @@ void BloccaCampo(QLineEdit* campo, bool bloccato);
 class frmBank : public QDialog {
     Q_OBJECT
   public:
-    explicit frmBank(QWidget* genitore = nullptr);
+    // sorte seeds the match's chances and dates new accounts; stato is read when the window
+    // loads and updated as it moves and as accounts are chosen.
+    frmBank(Sorte& sorte, StatoBanca& stato, QWidget* genitore = nullptr);
     ~frmBank() override;
 
     // The text of the row that stands for the account being entered.
@@ -57,9 +71,17 @@ class frmBank : public QDialog {
     bool AvvioPartita = false;
     PulsanteBanca* PulsanteAcceso = nullptr;
     bool PrelievoConfermato = true;
-    // The roster of computer players 0..4 as this window seats them ("Liliana" may stand in
-    // for a player who has the human's name).
-    std::array<ProfiloGiocatore, 5> Avversari;
+    // The roster of computer players as this window seats them ("Liliana" may stand in for
+    // a player who has the human's name).
+    std::vector<ProfiloGiocatore> Avversari;
+
+    // The selected account, its play time in minutes, and the last secret code confirmed
+    // on the keypad ("" when none).
+    DatiConto Corrente;
+    int32_t MinutiGiocati = 0;
+    QString CodiceInserito;
+    // The match to play, filled when a match starts (exec() returns Accepted).
+    AssettoPartita Assetto;
 
     // The commands other than the open panel, all at once.
     void DisabilitaComandi();
@@ -125,6 +147,8 @@ class frmBank : public QDialog {
     void NuovoConto_Click();
     void Classifica_Click();
 
+    Sorte& sorte;
+    StatoBanca& stato;
     QListWidgetItem* rigaNuova = nullptr;
     QString contoPrimaDelNuovo;
     bool spostaFinestra = false;

@@ -4,7 +4,8 @@
 // Besides the wall clock it reports the thread's CPU time, which other processes on a busy
 // machine do not inflate.
 
-#include "VistaScriptata.h"
+#include "core/Sorte.h"
+#include "game/VistaSenzaSchermo.h"
 #include "game/Tavolo.h"
 #include "table/Artwork.h"
 #include "table/PittoreCarte.h"
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
     const double avvioCpu = (TempoCpuUs() - inizioAvvio) / 1e3;
     const double avvio = orologio.nsecsElapsed() / 1e6;
 
-    VistaScriptata vista;
-    Tavolo t(vista);
+    VistaSenzaSchermo vista;
+    Sorte sorte;
+    Tavolo t(vista, sorte);
     vista.T = &t;
     const int stati[5] = {StatoFaccia, StatoFacciaSelezionata, StatoFaccia, StatoFaccia,
                           StatoFaccia};
@@ -49,7 +51,6 @@ int main(int argc, char** argv) {
         t.Carte[n].Valore = static_cast<int16_t>(p == 5 ? 1 : 10 + p % 4);
         t.Carte[n].Seme = static_cast<int16_t>(p % 4 + 1);
         t.Carte[n].Stato = stati[p - 1];
-        t.Carte[n].X = static_cast<int16_t>(PosizioneCarte[1].X + (p - 1) * PassoCarte);
         t.Mani[1][p] = static_cast<int16_t>(n);
     }
     Superficie finestra(QSize(1023, 723), disegni.Scala);

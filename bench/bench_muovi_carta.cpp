@@ -8,6 +8,8 @@
 
 #include "CarteDiProva.h"
 #include "table/Trascinamento.h"
+#include "core/Sorte.h"
+#include "table/Disposizione.h"
 #include "table/frmMain.h"
 
 #include <QApplication>
@@ -57,7 +59,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTextStream out(stdout);
 
-    frmMain f{frmMain::Procedura{}};
+    Sorte sorte;
+    frmMain f{frmMain::Procedura{}, sorte};
     f.T.PartitaAvviata = true; // no match: the bench drives the table itself
     f.show();
     ManoDiProva(f.T, 1, QStringLiteral("7c 8q 9f 10p Rc"));

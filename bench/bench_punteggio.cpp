@@ -1,7 +1,8 @@
 // Evaluations per second over all 201,376 five-card hands of the 32-card deck: the bare
 // score, and ValutaMano on a computer seat with its words, marks and sorting.
 
-#include "VistaScriptata.h"
+#include "core/Sorte.h"
+#include "game/VistaSenzaSchermo.h"
 #include "game/Punteggio.h"
 #include "game/ValutaMano.h"
 
@@ -52,8 +53,9 @@ BENCHMARK(PunteggioTutteLeMani)->Unit(benchmark::kMillisecond);
 
 void ValutaManoTutteLeMani(benchmark::State& stato) {
     const auto& mani = TutteLeMani();
-    VistaScriptata vista;
-    Tavolo t(vista);
+    VistaSenzaSchermo vista;
+    Sorte sorte;
+    Tavolo t(vista, sorte);
     vista.T = &t;
     for (int p = 1; p <= 5; ++p)
         t.Mani[2][p] = static_cast<int16_t>(p);

@@ -1,32 +1,46 @@
 #include "game/Azioni.h"
 
 #include "core/Formato.h"
-#include "core/Globale.h"
 #include "game/Mazzo.h"
 #include "game/Messaggi.h"
+#include "game/Sedia.h"
 #include "game/Turno.h"
 #include "game/ValutaMano.h"
 #include "game/VistaTavolo.h"
-#include "players/Cambio.h"
 
 namespace {
 
+// A seat whose amounts come with its decision (PuntataScelta) rather than from the panel.
 bool Computer(const Tavolo& t) {
-    return t.Turno >= 2 && t.Turno <= 4;
+    return !t.Sedie[t.Turno]->ChiedeImporti();
 }
 
 Posto& Attivo(Tavolo& t) {
     return t.Posti[t.Turno];
 }
 
-// A computer player says what it does in its bubble (already shown by MostraTurno) and
-// gives the human time to read it.
-void Parla(Tavolo& t, const QString& testo, int ms) {
+// A computer player says what it does (in its bubble, shown by MostraTurno) and gives the
+// human time to take it in: a long beat for a move with an amount or a stand pat, a short
+// one for the rest.
+void Parla(Tavolo& t, Detto detto, int64_t importo = 0) {
     if (!Computer(t))
         return;
-    t.ToolBotText = testo;
-    t.Vista->AggiornaComandi();
-    t.Vista->Attendi(ms);
+    EventoGioco e = Di(TipoEvento::Parla, t.Turno);
+    e.Parola = detto;
+    e.Importo = importo;
+    Annuncia(t, e);
+    const bool lungo = detto == Detto::Buio || detto == Detto::Controbuio || detto == Detto::Apro ||
+                       detto == Detto::Rilancio || detto == Detto::RilancioLaScommessa ||
+                       detto == Detto::Scommetto || detto == Detto::Servito;
+    Pausa(t, lungo ? Battito::Annuncio : Battito::Replica);
+}
+
+// An action that took effect, for the views that keep track of the hand.
+void Fatto(Tavolo& t, CodiceAzione azione, int64_t importo = 0) {
+    EventoGioco e = Di(TipoEvento::Azione, t.Turno);
+    e.Azione = azione;
+    e.Importo = importo;
+    Annuncia(t, e);
 }
 
 void Paga(Tavolo& t, int32_t importo) {
@@ -38,18 +52,13 @@ void Rifiuta(Tavolo& t, const char* testo) {
     MostraMessaggio(t, QString::fromUtf8(testo), MessaggioAvviso);
 }
 
-int64_t ChiediImporto(Tavolo& t, const QString& domanda) {
-    MostraMessaggio(t, domanda, MessaggioImporto);
-    return LeggiImporto(Risposta);
-}
-
 QString Domanda(const Tavolo& t, const char* coda) {
     return t.Nome[1] + QString::fromUtf8(coda);
 }
 
-QString OltreIlLimite() {
+QString OltreIlLimite(const Tavolo& t) {
     return QStringLiteral("Non puoi superare il limite massimo stabilito di € ") +
-           FormatoImporto(PuntataMassima) + QLatin1Char('.');
+           FormatoImporto(t.Assetto.PuntataMassima) + QLatin1Char('.');
 }
 
 // After a blind, opening, raise or bet: the new figure to match, shown as the last bet.
@@ -64,7 +73,7 @@ void Buio(Tavolo& t) {
         Rifiuta(t, "Non hai soldi a sufficienza per il buio.");
         return;
     }
-    Parla(t, QStringLiteral("Buio (") + NumeroSemplice(buio) + QStringLiteral(" €)"), 1500);
+    Parla(t, Detto::Buio, buio);
     Attivo(t).Puntata = static_cast<int32_t>(buio);
     Paga(t, static_cast<int32_t>(buio));
     FissaPuntataCorrente(t, static_cast<int32_t>(buio));
@@ -72,6 +81,7 @@ void Buio(Tavolo& t) {
     t.ControbuioAmmesso = true;
     t.Aperto = true;
     t.UltimoBuio = t.Turno;
+    Fatto(t, CodiceAzione::Buio, buio);
     NascondiComandi(t);
 }
 
@@ -81,12 +91,12 @@ void Controbuio(Tavolo& t) {
         Rifiuta(t, "Non hai abbastanza soldi per il controbuio.");
         return;
     }
-    Parla(t, QStringLiteral("Controbuio (") + NumeroSemplice(controbuio) + QStringLiteral(" €)"),
-          1500);
+    Parla(t, Detto::Controbuio, controbuio);
     Attivo(t).Puntata = static_cast<int32_t>(controbuio);
     Paga(t, static_cast<int32_t>(controbuio));
     FissaPuntataCorrente(t, static_cast<int32_t>(controbuio));
     t.UltimoBuio = t.Turno;
+    Fatto(t, CodiceAzione::Controbuio, controbuio);
     NascondiComandi(t);
 }
 
@@ -94,28 +104,29 @@ void Controbuio(Tavolo& t) {
 // and the human's money. A failed check becomes the prompt of the next question.
 int32_t ChiediApertura(Tavolo& t) {
     const Posto& umano = t.Posti[1];
+    const int32_t massima = t.Assetto.PuntataMassima;
     QString domanda = Domanda(t, ", inserisci la tua puntata di apertura.");
-    Risposta = QStringLiteral("0");
+    QString proposta = QStringLiteral("0");
     int64_t puntata = 0;
     while (puntata < 1) {
-        puntata = ChiediImporto(t, domanda);
-        if (puntata > PuntataMassima) {
+        puntata = ChiediImporto(t, domanda, proposta);
+        if (puntata > massima) {
             puntata = 0;
             domanda = QStringLiteral("L'apertura non può superare il limite massimo di ") +
-                      FormatoImporto(PuntataMassima) + QStringLiteral(" €.");
-            Risposta = NumeroSemplice(PuntataMassima);
+                      FormatoImporto(massima) + QStringLiteral(" €.");
+            proposta = NumeroSemplice(massima);
         }
         if (puntata > t.Piatto) {
             puntata = 0;
             domanda = QStringLiteral("L'apertura non può superare la somma nel piatto (") +
                       FormatoImporto(t.Piatto) + QStringLiteral(" €).");
-            Risposta = NumeroSemplice(t.Piatto);
+            proposta = NumeroSemplice(t.Piatto);
         }
         if (puntata > umano.Soldi) {
             puntata = 0;
             domanda = QStringLiteral("Non hai abbastanza soldi. Inserisci una puntata di "
                                      "apertura valida.");
-            Risposta = NumeroSemplice(umano.Soldi);
+            proposta = NumeroSemplice(umano.Soldi);
         }
     }
     return static_cast<int32_t>(puntata);
@@ -136,10 +147,7 @@ void Apro(Tavolo& t) {
         p.Puntata = ChiediApertura(t);
     } else {
         p.Puntata = t.PuntataScelta;
-        Parla(t,
-              QStringLiteral("Apro con una puntata di ") + FormatoImporto(p.Puntata) +
-                  QStringLiteral(" €"),
-              1500);
+        Parla(t, Detto::Apro, p.Puntata);
     }
     if (p.Puntata <= 0)
         return;
@@ -147,13 +155,15 @@ void Apro(Tavolo& t) {
     FissaPuntataCorrente(t, p.Puntata);
     t.Aperto = true;
     t.Apertore = t.Turno;
+    Fatto(t, CodiceAzione::Apro, p.Puntata);
     NascondiComandi(t);
 }
 
 // Folding actions: what the seat had put in stays in the pot.
-void Lascia(Tavolo& t, const char* detto, bool esce) {
-    Parla(t, QString::fromUtf8(detto), 1000);
+void Lascia(Tavolo& t, CodiceAzione azione, Detto detto, bool esce) {
+    Parla(t, detto);
     Attivo(t).Puntata = 0;
+    Fatto(t, azione);
     if (esce)
         EsceDallaMano(t);
     NascondiComandi(t);
@@ -167,10 +177,10 @@ int32_t ChiediRilancio(Tavolo& t, bool ancheUguale, const char* pocoSoldi) {
     int64_t v = 0;
     auto ancora = [&] { return ancheUguale ? v < t.PuntataCorrente : v <= t.PuntataCorrente; };
     while (ancora()) {
-        Risposta = NumeroSemplice(t.PuntataCorrente);
-        v = ChiediImporto(t, domanda);
-        if (v > PuntataMassima) {
-            MostraMessaggio(t, OltreIlLimite(), MessaggioAvviso);
+        QString proposta = NumeroSemplice(t.PuntataCorrente);
+        v = ChiediImporto(t, domanda, proposta);
+        if (v > t.Assetto.PuntataMassima) {
+            MostraMessaggio(t, OltreIlLimite(t), MessaggioAvviso);
             v = 0;
         } else if (v - umano.Puntata > umano.Soldi && v > t.PuntataCorrente) {
             Rifiuta(t, pocoSoldi);
@@ -187,7 +197,7 @@ void Rilancio(Tavolo& t, int32_t codice) {
             Rifiuta(t, "Non hai abbastanza soldi per rilanciare.");
             return;
         }
-        if (t.PuntataCorrente >= PuntataMassima) {
+        if (t.PuntataCorrente >= t.Assetto.PuntataMassima) {
             Rifiuta(t, codice == 7
                            ? "Il limite sulla puntata massima non consente ulteriori rilanci."
                            : "Il valore dell'attuale rilancio è già pari alla massima puntata "
@@ -205,24 +215,22 @@ void Rilancio(Tavolo& t, int32_t codice) {
         if (codice == 17)
             t.Apertore = t.Turno;
         t.PuntataCorrente = t.PuntataScelta;
-        Parla(t,
-              QString::fromUtf8(codice == 17 ? "Rilancio la scommessa a "
-                                             : "Rilancio la puntata a ") +
-                  FormatoImporto(t.PuntataCorrente) + QStringLiteral(" €"),
-              1500);
+        Parla(t, codice == 17 ? Detto::RilancioLaScommessa : Detto::Rilancio, t.PuntataCorrente);
     }
     Paga(t, t.PuntataCorrente - p.Puntata);
     p.Puntata = t.PuntataCorrente;
     AggiornaUltima(t, t.PuntataCorrente);
+    Fatto(t, static_cast<CodiceAzione>(codice), t.PuntataCorrente);
     NascondiComandi(t);
 }
 
 // A call is never refused: the seat may end below zero and sits out from the next hand.
-void Accetto(Tavolo& t) {
-    Parla(t, QStringLiteral("Accetto"), 1000);
+void Accetto(Tavolo& t, int32_t codice) {
+    Parla(t, Detto::Accetto);
     Posto& p = Attivo(t);
     Paga(t, t.PuntataCorrente - p.Puntata);
     p.Puntata = t.PuntataCorrente;
+    Fatto(t, static_cast<CodiceAzione>(codice), t.PuntataCorrente);
     NascondiComandi(t);
 }
 
@@ -239,10 +247,11 @@ void Cambio(Tavolo& t) {
             return;
         CambiaCarte(t);
     } else {
-        ScegliCambio(t);
-        t.Vista->Attendi(800);
+        t.Sedie[t.Turno]->ScegliCambio(t);
+        Pausa(t, Battito::SceltaDelCambio);
         CambiaCarte(t);
     }
+    Fatto(t, CodiceAzione::Cambio);
     NascondiComandi(t);
 }
 
@@ -250,25 +259,26 @@ void Servito(Tavolo& t) {
     // Marked cards mean the human meant to change them: unmark or change first.
     if (!Computer(t) && Marcate(t) > 0)
         return;
-    Parla(t, QStringLiteral("Servito"), 1500);
+    Parla(t, Detto::Servito);
+    Fatto(t, CodiceAzione::Servito);
     NascondiComandi(t);
 }
 
 int32_t ChiediScommessa(Tavolo& t) {
     const Posto& umano = t.Posti[1];
     const QString domanda = Domanda(t, ", inserisci la tua scommessa.");
-    Risposta = QStringLiteral("0");
+    QString proposta = QStringLiteral("0");
     int64_t puntata = 0;
     while (puntata < 1) {
-        puntata = ChiediImporto(t, domanda);
-        if (puntata > PuntataMassima) {
+        puntata = ChiediImporto(t, domanda, proposta);
+        if (puntata > t.Assetto.PuntataMassima) {
             puntata = 0;
-            MostraMessaggio(t, OltreIlLimite(), MessaggioAvviso);
-            Risposta = NumeroSemplice(PuntataMassima);
+            MostraMessaggio(t, OltreIlLimite(t), MessaggioAvviso);
+            proposta = NumeroSemplice(t.Assetto.PuntataMassima);
         } else if (puntata > umano.Soldi) {
             puntata = 0;
             Rifiuta(t, "Non hai abbastanza soldi per scommettere questa somma.");
-            Risposta = NumeroSemplice(umano.Soldi);
+            proposta = NumeroSemplice(umano.Soldi);
         }
     }
     return static_cast<int32_t>(puntata);
@@ -284,12 +294,12 @@ void Scommetto(Tavolo& t) {
         p.Puntata = ChiediScommessa(t);
     } else {
         p.Puntata = t.PuntataScelta;
-        Parla(t, QStringLiteral("Scommetto ") + FormatoImporto(p.Puntata) + QStringLiteral(" €"),
-              1500);
+        Parla(t, Detto::Scommetto, p.Puntata);
     }
     Paga(t, p.Puntata);
     FissaPuntataCorrente(t, p.Puntata);
     t.Apertore = t.Turno;
+    Fatto(t, CodiceAzione::Scommetto, p.Puntata);
     NascondiComandi(t);
 }
 
@@ -304,6 +314,7 @@ void EseguiAzione(Tavolo& t, int32_t codice) {
                 t.Apertore = t.Turno;
             t.ControbuioAmmesso = false;
         }
+        Fatto(t, CodiceAzione::VedoLeCarte);
         NascondiComandi(t);
         break;
     case 2:
@@ -316,9 +327,10 @@ void EseguiAzione(Tavolo& t, int32_t codice) {
         Apro(t);
         break;
     case 5: // "Passo" in the opening round: once the pot is open it is a fold
-        Lascia(t, "Passo", t.Aperto);
+        Lascia(t, CodiceAzione::Passo, Detto::Passo, t.Aperto);
         break;
     case 6: // "Confermo": the blind stands as the opening
+        Fatto(t, CodiceAzione::Confermo);
         NascondiComandi(t);
         break;
     case 7:
@@ -329,10 +341,10 @@ void EseguiAzione(Tavolo& t, int32_t codice) {
     case 8:
     case 9:
     case 16:
-        Accetto(t);
+        Accetto(t, codice);
         break;
     case 11:
-        Lascia(t, "Rinuncio", true);
+        Lascia(t, CodiceAzione::Rinuncio, Detto::Rinuncio, true);
         break;
     case 12:
         Cambio(t);
@@ -344,11 +356,12 @@ void EseguiAzione(Tavolo& t, int32_t codice) {
         Scommetto(t);
         break;
     case 15:
-        Parla(t, QStringLiteral("Parola"), 1000);
+        Parla(t, Detto::Parola);
+        Fatto(t, CodiceAzione::Parola);
         NascondiComandi(t);
         break;
     case 18:
-        Lascia(t, "Passo", true);
+        Lascia(t, CodiceAzione::PassoDopoLaScommessa, Detto::Passo, true);
         break;
     default:
         break;
@@ -358,18 +371,9 @@ void EseguiAzione(Tavolo& t, int32_t codice) {
 void EsceDallaMano(Tavolo& t) {
     const int s = t.Turno;
     t.Posti[s].InGioco = false;
-    // The outer cards slide onto the middle one: 2 + 1 + 0 - 1 - 2 pixels a step, and after
-    // 25 steps (one card's spacing) all five lie on top of each other.
-    constexpr int Spostamento[6] = {0, 2, 1, 0, -1, -2};
-    for (int passo = 0; passo < 25; ++passo) {
-        for (int p = 1; p <= 5; ++p) {
-            const int n = t.Mani[s][p];
-            if (n != 0)
-                t.Carte[n].X = static_cast<int16_t>(t.Carte[n].X + Spostamento[p]);
-        }
-        t.Vista->DisegnaMano(s);
-        t.Vista->Attendi(15);
-    }
+    // The view gathers the cards onto the middle one, then they leave the table.
+    Annuncia(t, Di(TipoEvento::ManoRaccolta, s));
+    Pausa(t, Battito::Raccolta);
     for (int p = 1; p <= 5; ++p) {
         const int n = t.Mani[s][p];
         if (n != 0) {
@@ -378,7 +382,7 @@ void EsceDallaMano(Tavolo& t) {
         }
         t.Mani[s][p] = 0;
     }
-    t.Vista->CancellaMano(s);
+    Annuncia(t, Di(TipoEvento::ManoTolta, s));
 }
 
 bool SelezioneValida(const Tavolo& t) {

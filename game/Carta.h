@@ -1,5 +1,5 @@
 #pragma once
-// One card of the 32-card deck, with where it is and how it is shown.
+// One card of the 32-card deck: its rank and suit, whose hand it is in and how it shows.
 
 #include <cstdint>
 
@@ -9,8 +9,6 @@ struct Carta {
     int16_t Possessore = 0; // 0 in the deck, 1..4 in that seat's hand, -1 discarded
     int16_t ScartataDa = 0; // seat that last discarded it since the shuffle, 0 none
     int32_t Stato = 0;      // see StatoCarta
-    int16_t X = 0;          // left edge on the table while in a hand
-    int16_t Y = 0;          // top edge on the table while in a hand
     bool DaTenere = false;  // part of the combination / kept in the draw
 };
 
@@ -21,8 +19,3 @@ enum StatoCarta : int32_t {
     StatoDorsoSelezionato = 3,
     StatoFacciaSelezionata = 4,
 };
-
-constexpr int LarghezzaCarta = 78;
-constexpr int AltezzaCarta = 122;
-constexpr int PassoCarte = 25;     // each card of a hand lies 25 px right of the one before
-constexpr int LarghezzaMano = 178; // 4 * 25 + 78

@@ -1,10 +1,9 @@
 #include "game/Turno.h"
 
 #include "game/ValutaMano.h"
+#include "game/Sedia.h"
 #include "game/VistaTavolo.h"
-#include "players/Decisioni.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -44,20 +43,19 @@ void PreparaComandi(Tavolo& t) {
     const Codici c = CodiciDelMomento(t);
     for (int i = 0; i < 3; ++i) {
         t.Comando[i].Codice = c.Riga[i];
-        t.Comando[i].Didascalia = QString::fromUtf8(NomeAzione[std::abs(c.Riga[i])]);
         t.Comando[i].Evidenziata = false;
     }
-    t.Vista->AggiornaComandi();
+    Annuncia(t, {.Tipo = TipoEvento::ComandiUmano});
 }
 
 void GiocaTurno(Tavolo& t) {
     // From the first turn after the deal the human may rearrange the cards in hand.
     t.CarteInGioco = t.Fase > FaseBuio;
     MostraTurno(t, t.Turno);
-    if (t.Turno >= 2 && t.Turno <= 4) {
-        DecidiAzione(t);
-        return;
-    }
+    t.Sedie[t.Turno]->GiocaTurno(t);
+}
+
+void SediaUmana::GiocaTurno(Tavolo& t) {
     PreparaComandi(t);
     t.Vista->AttendiUmano();
 }

@@ -1,9 +1,10 @@
 #include "game/Invito.h"
 
 #include "core/Formato.h"
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "game/Messaggi.h"
 #include "game/Turno.h"
+#include "game/Sedia.h"
 #include "game/VistaTavolo.h"
 
 namespace {
@@ -19,24 +20,24 @@ int32_t QuozienteArrotondato(int32_t a, int32_t b) {
 
 int32_t InvitoUmano(Tavolo& t) {
     const Posto& umano = t.Posti[1];
+    const int32_t massima = t.Assetto.PuntataMassima;
     const QString domanda = t.Nome[1] + QStringLiteral(", inserisci la puntata d'invito.");
-    Risposta = NumeroSemplice(PuntataMassima / 10);
+    QString proposta = NumeroSemplice(massima / 10);
     int64_t invito = 0;
     while (invito < 1) {
-        MostraMessaggio(t, domanda, MessaggioImporto);
-        invito = LeggiImporto(Risposta);
-        if (invito > PuntataMassima) {
+        invito = ChiediImporto(t, domanda, proposta);
+        if (invito > massima) {
             MostraMessaggio(t,
                             QStringLiteral("Non puoi superare il limite massimo stabilito di € ") +
-                                FormatoImporto(PuntataMassima) + QLatin1Char('.'),
+                                FormatoImporto(massima) + QLatin1Char('.'),
                             MessaggioAvviso);
             invito = 0;
-            Risposta = NumeroSemplice(PuntataMassima);
+            proposta = NumeroSemplice(massima);
         } else if (invito > umano.Soldi) {
             MostraMessaggio(t, QStringLiteral("Non hai abbastanza soldi per puntare questa somma."),
                             MessaggioAvviso);
             invito = 0;
-            Risposta = NumeroSemplice(umano.Soldi);
+            proposta = NumeroSemplice(umano.Soldi);
         }
     }
     return static_cast<int32_t>(invito);
@@ -45,16 +46,20 @@ int32_t InvitoUmano(Tavolo& t) {
 int32_t InvitoComputer(Tavolo& t) {
     // The draw is single precision but the threshold is 0.6 itself: the float nearest to
     // 0.6 lies just above it.
-    const float r = Casuale();
-    int32_t invito = QuozienteArrotondato(PuntataMassima, double{r} > 0.6 ? 20 : 10);
+    const float r = t.Caso->Casuale();
+    int32_t invito = QuozienteArrotondato(t.Assetto.PuntataMassima, double{r} > 0.6 ? 20 : 10);
     // A dealer never asks more than it has. The dealer always has money at the start of a
     // hand; the second test only keeps a seat without money from halving forever.
     while (t.Posti[t.Mazziere].Soldi < invito && invito > 0)
         invito /= 2;
-    t.ToolBotText = QStringLiteral("La mia puntata d'invito è ") + FormatoImporto(invito) +
-                    QStringLiteral(" €");
-    MostraTurno(t, t.Mazziere);
-    t.Vista->Attendi(1500);
+    // The dealer says it in its bubble; asking the ante is no turn.
+    t.ToolVisibile = false;
+    t.FumettoPosto = t.Mazziere;
+    EventoGioco detto = Di(TipoEvento::Parla, t.Mazziere);
+    detto.Parola = Detto::Invito;
+    detto.Importo = invito;
+    Annuncia(t, detto);
+    Pausa(t, Battito::Annuncio);
     NascondiComandi(t);
     return invito;
 }
@@ -62,5 +67,5 @@ int32_t InvitoComputer(Tavolo& t) {
 } // namespace
 
 int32_t PuntataInvito(Tavolo& t) {
-    return t.Mazziere == 1 ? InvitoUmano(t) : InvitoComputer(t);
+    return t.Sedie[t.Mazziere]->ChiedeImporti() ? InvitoUmano(t) : InvitoComputer(t);
 }

@@ -1,6 +1,7 @@
 #include "game/Mazzo.h"
 
-#include "core/Globale.h"
+#include "core/Sorte.h"
+#include "game/Sedia.h"
 #include "game/Turno.h"
 #include "game/VistaTavolo.h"
 
@@ -16,11 +17,6 @@ constexpr int CambiPerChiamata = 3;
 
 Carta& CartaIn(Tavolo& t, int posto, int posizione) {
     return t.Carte[t.Mani[posto][posizione]];
-}
-
-void Colloca(Carta& c, int posto, int posizione) {
-    c.X = static_cast<int16_t>(PosizioneCarte[posto].X + (posizione - 1) * PassoCarte);
-    c.Y = PosizioneCarte[posto].Y;
 }
 
 int ContaSegnate(Tavolo& t, int posto) {
@@ -41,7 +37,6 @@ void Sostituisci(Tavolo& t, int posto, int posizione) {
     Carta& nuova = t.Carte[n];
     nuova.Possessore = static_cast<int16_t>(posto);
     nuova.Stato = StatoDorso;
-    Colloca(nuova, posto, posizione);
 }
 
 void CambiaCarteUmano(Tavolo& t) {
@@ -53,10 +48,10 @@ void CambiaCarteUmano(Tavolo& t) {
     for (int p = 1; p <= 5; ++p) {
         Carta& c = CartaIn(t, 1, p);
         c.Stato = c.Stato >= StatoDorsoSelezionato ? StatoDorsoSelezionato : StatoDorso;
-        t.Vista->DisegnaMano(1);
-        t.Vista->Attendi(50);
+        Annuncia(t, Di(TipoEvento::CartaGirata, 1, p));
+        Pausa(t, Battito::CartaGirata);
     }
-    t.Vista->Attendi(200);
+    Pausa(t, Battito::PrimaDelCambio);
 
     int cambiate = 0;
     for (int p = 1; p <= 5 && cambiate < CambiPerChiamata; ++p) {
@@ -65,10 +60,16 @@ void CambiaCarteUmano(Tavolo& t) {
             ++cambiate;
         }
     }
-    if (ContaSegnate(t, 1) == 0)
+    EventoGioco cambio = Di(TipoEvento::CarteCambiate, 1);
+    cambio.Quante = static_cast<int8_t>(cambiate);
+    if (ContaSegnate(t, 1) == 0) {
+        Annuncia(t, cambio);
         ScopriMano(t);
-    else
-        t.Vista->DisegnaMano(1); // the fourth marked card waits, its back still selected
+    } else {
+        // The fourth marked card waits, its back still selected.
+        Annuncia(t, cambio);
+        Annuncia(t, Di(TipoEvento::ManoAggiornata, 1));
+    }
 }
 
 void CambiaCarteComputer(Tavolo& t, int posto) {
@@ -86,8 +87,8 @@ void CambiaCarteComputer(Tavolo& t, int posto) {
             restanti += CartaIn(t, posto, q).DaTenere ? 0 : 1;
         for (int q = 1; q <= 5; ++q)
             CartaIn(t, posto, q).Stato = q <= restanti ? StatoDorsoSelezionato : StatoDorso;
-        t.Vista->DisegnaMano(posto);
-        t.Vista->Attendi(150);
+        Annuncia(t, Di(TipoEvento::CartaCambiata, posto, p));
+        Pausa(t, Battito::CartaCambiata);
     }
     NascondiComandi(t);
 }
@@ -110,7 +111,7 @@ void Mescola(Tavolo& t) {
     // Every draw of the hand's shuffle at once, in the order the passes below use them.
     constexpr int Giri = 100;
     int16_t estratti[(Giri + 1) * CarteNelMazzo];
-    CasualiTra(1, CarteNelMazzo, estratti, std::size(estratti));
+    t.Caso->CasualiTra(1, CarteNelMazzo, estratti, std::size(estratti));
     const int16_t* prossimo = estratti;
 
     for (int giro = 0; giro < Giri; ++giro) {
@@ -155,8 +156,8 @@ int16_t PescaCarta(Tavolo& t) {
 }
 
 void DistribuisciCarte(Tavolo& t) {
-    // One busy pointer covers the shuffle and the whole deal.
-    t.Vista->PuntatoreAttesa(true);
+    // The shuffle and the whole deal are one event for the view (a busy pointer).
+    Annuncia(t, {.Tipo = TipoEvento::DistribuzioneIniziata});
     t.Turno = t.PrimoDiMano;
     for (int s = 1; s <= 4; ++s)
         for (int p = 1; p <= 5; ++p)
@@ -171,17 +172,16 @@ void DistribuisciCarte(Tavolo& t) {
                 t.Mani[s][p] = n;
                 Carta& c = t.Carte[n];
                 c.Possessore = static_cast<int16_t>(s);
-                Colloca(c, s, p);
                 c.Stato = s == 1 ? StatoFaccia : StatoDorso;
-                t.Vista->DisegnaMano(s);
-                t.Vista->Attendi(150);
+                Annuncia(t, Di(TipoEvento::CartaDistribuita, s, p));
+                Pausa(t, Battito::CartaDistribuita);
             } else {
                 t.Mani[s][p] = 0;
             }
             PostoSuccessivo(t.Turno);
         }
     }
-    t.Vista->PuntatoreAttesa(false);
+    Annuncia(t, {.Tipo = TipoEvento::DistribuzioneFinita});
 }
 
 void CambiaCarte(Tavolo& t) {
@@ -189,7 +189,7 @@ void CambiaCarte(Tavolo& t) {
     const int segnate = ContaSegnate(t, s);
     if (segnate < 1 || segnate > 4)
         return;
-    if (s == 1)
+    if (t.Sedie[s]->ChiedeImporti())
         CambiaCarteUmano(t);
     else
         CambiaCarteComputer(t, s);
@@ -197,24 +197,16 @@ void CambiaCarte(Tavolo& t) {
 
 void ScopriMano(Tavolo& t) {
     t.CarteInGioco = false;
+    // The new hand is hidden but for the back of the fifth card, which then sweeps across
+    // it, each card face up behind it: the sweep is the view's to draw.
     for (int p = 1; p <= 4; ++p)
         CartaIn(t, 1, p).Stato = StatoNonDisegnata;
-    Carta& quinta = CartaIn(t, 1, 5);
-    quinta.Stato = StatoDorso;
-    t.Vista->Attendi(200);
-
-    // The back of the fifth card sweeps across the hand, each card face up behind it.
-    for (int p = 1; p <= 4; ++p) {
-        Carta& c = CartaIn(t, 1, p);
-        c.Stato = StatoFaccia;
-        Colloca(c, 1, p);
-        for (int d = 1; d <= PassoCarte; ++d) {
-            quinta.X = static_cast<int16_t>(c.X + d);
-            t.Vista->DisegnaMano(1);
-            t.Vista->Attendi(20);
-        }
-    }
-    quinta.Stato = StatoFaccia;
-    t.Vista->DisegnaMano(1);
-    t.Vista->Attendi(700);
+    CartaIn(t, 1, 5).Stato = StatoDorso;
+    Pausa(t, Battito::PrimaDellaScoperta);
+    Annuncia(t, Di(TipoEvento::ScopertaIniziata, 1));
+    Pausa(t, Battito::Scoperta);
+    for (int p = 1; p <= 5; ++p)
+        CartaIn(t, 1, p).Stato = StatoFaccia;
+    Annuncia(t, Di(TipoEvento::ManoAggiornata, 1));
+    Pausa(t, Battito::DopoLaScoperta);
 }

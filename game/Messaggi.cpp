@@ -10,6 +10,15 @@ void MostraMessaggio(Tavolo& t, const QString& testo, int modo) {
     t.Vista->MostraMessaggio(testo, modo);
 }
 
+bool ChiediConferma(Tavolo& t, const QString& testo) {
+    return t.Vista->MostraMessaggio(testo, MessaggioDomanda) == QLatin1String("1");
+}
+
+int64_t ChiediImporto(Tavolo& t, const QString& testo, QString& proposta) {
+    proposta = t.Vista->MostraMessaggio(testo, MessaggioImporto, proposta);
+    return LeggiImporto(proposta);
+}
+
 int64_t LeggiImporto(const QString& testo) {
     constexpr int64_t Massimo = std::numeric_limits<int32_t>::max();
     // Whole part, kept exact up to just beyond the 32-bit range; past that only the fact

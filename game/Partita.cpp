@@ -1,10 +1,11 @@
 #include "game/Partita.h"
 
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "game/FinePartita.h"
 #include "game/Invito.h"
 #include "game/Mazzo.h"
 #include "game/Messaggi.h"
+#include "game/Parole.h"
 #include "game/Piatto.h"
 #include "game/Turno.h"
 #include "game/ValutaMano.h"
@@ -23,10 +24,6 @@ struct Mano {
 // follows, or the match is over.
 enum class Esito { Continua, ProssimaMano, FinePartita };
 
-QString NomeMostrato(const QString& nome) {
-    return nome.left(1).toUpper() + nome.mid(1).toLower();
-}
-
 // A human without money who asked to leave stops the match after any turn.
 bool UscitaImmediata(const Tavolo& t, const Mano& m) {
     return m.UmanoSenzaSoldi && t.AbbandonoRichiesto;
@@ -35,7 +32,7 @@ bool UscitaImmediata(const Tavolo& t, const Mano& m) {
 void LasciaIlTavolo(Tavolo& t, int posto) {
     t.Posti[posto].InGioco = false;
     t.NomeVisibile[posto] = false;
-    t.Vista->AggiornaPosto(posto);
+    Annuncia(t, Di(TipoEvento::PostoLasciato, posto));
 }
 
 bool QualcunoSottoLaPuntata(const Tavolo& t) {
@@ -62,20 +59,22 @@ Esito FinePerMancanzaDiAvversari(Tavolo& t, int rimasto) {
 }
 
 void ApriPartita(Tavolo& t, Mano& m) {
+    Annuncia(t, {.Tipo = TipoEvento::PartitaIniziata});
     AggiornaPiatto(t, 0);
     AggiornaUltima(t, 0);
-    t.Vista->MostraMazzo(0);
+    Annuncia(t, Di(TipoEvento::Mazziere, 0));
     for (int s = 1; s <= 4; ++s) {
-        t.Nome[s] = NomeMostrato(Giocatori[s].NomeGiocatore);
-        t.Vista->AggiornaPosto(s);
-        AggiornaSoldi(t, s, Prelievo);
-        t.Vista->CancellaMano(s);
+        t.Nome[s] = Parole::NomeMostrato(t.Assetto.Giocatori[s].NomeGiocatore);
+        Annuncia(t, Di(TipoEvento::PostoSeduto, s));
+        AggiornaSoldi(t, s, t.Assetto.Prelievo);
+        Annuncia(t, Di(TipoEvento::ManoTolta, s));
     }
-    t.Mazziere = CasualeTra(1, 4);
+    t.Mazziere = t.Caso->CasualeTra(1, 4);
     t.AperturaMinima = 200;
+    t.NumeroMano = 0;
     m.PiattoRiportato = false;
-    InizioPartita =
-        static_cast<int32_t>(std::lround(Adesso().time().msecsSinceStartOfDay() / 1000.0));
+    t.InizioPartita = static_cast<int32_t>(
+        std::lround(t.Caso->Adesso().time().msecsSinceStartOfDay() / 1000.0));
 }
 
 // Four steps of a turn loop from Turno; `daGiocare` says whether the seat in Turno acts.
@@ -112,6 +111,7 @@ void AnnunciaAperturaMinima(Tavolo& t) {
 // table. A carried pot is played only by the seats it was carried for; the others sit out.
 // Then the minimum opening is announced when it has risen, and the deal passes on.
 Esito PreparaMano(Tavolo& t, Mano& m) {
+    Annuncia(t, {.Tipo = TipoEvento::ManoIniziata, .Numero = ++t.NumeroMano});
     t.Aperto = t.BuioGiocato = t.ControbuioAmmesso = t.CarteInGioco = t.CambioInCorso = false;
     t.UltimoBuio = t.Apertore = 0;
     t.PuntataCorrente = 0;
@@ -143,11 +143,12 @@ Esito PreparaMano(Tavolo& t, Mano& m) {
             t.Posti[s].InGioco = t.Posti[s].Soldi >= 1;
     }
 
+    Annuncia(t, {.Tipo = TipoEvento::AperturaMinima, .Importo = t.AperturaMinima});
     AnnunciaAperturaMinima(t);
     do {
         PostoSuccessivo(t.Mazziere);
     } while (!t.Posti[t.Mazziere].InGioco);
-    t.Vista->MostraMazzo(t.Mazziere);
+    Annuncia(t, Di(TipoEvento::Mazziere, t.Mazziere));
     return Esito::Continua;
 }
 
@@ -312,6 +313,7 @@ Esito FinaleSenzaScommesse(Tavolo& t, Mano& m) {
         senzaSoldi = senzaSoldi || (p.InGioco && p.Soldi < 1);
     }
     if (prossimi > 1 && !senzaSoldi) {
+        Annuncia(t, {.Tipo = TipoEvento::PiattoRiportato, .Importo = t.Piatto});
         m.PiattoRiportato = true;
         t.AperturaMinima = 320;
         return Esito::ProssimaMano;
@@ -349,7 +351,7 @@ void GiocaPartita(Tavolo& t) {
         for (int n = 1; n <= 32; ++n)
             t.Carte[n].Stato = StatoNonDisegnata;
         for (int s = 1; s <= 4; ++s)
-            t.Vista->CancellaMano(s);
+            Annuncia(t, Di(TipoEvento::ManoTolta, s));
         if (t.AbbandonoRichiesto)
             break;
     }

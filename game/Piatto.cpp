@@ -3,6 +3,7 @@
 #include "core/Formato.h"
 #include "game/Azioni.h"
 #include "game/Messaggi.h"
+#include "game/Parole.h"
 #include "game/VistaTavolo.h"
 
 namespace {
@@ -10,21 +11,30 @@ namespace {
 void ScopriCarteDi(Tavolo& t, int posto) {
     for (int p = 1; p <= 5; ++p) {
         t.Carte[t.Mani[posto][p]].Stato = StatoFaccia;
-        t.Vista->DisegnaMano(posto);
-        t.Vista->Attendi(200);
+        Annuncia(t, Di(TipoEvento::CartaMostrata, posto, p));
+        Pausa(t, Battito::CartaMostrata);
     }
+}
+
+void Mostrata(Tavolo& t, int posto, int32_t punti) {
+    EventoGioco e = Di(TipoEvento::ManoMostrata, posto);
+    e.Importo = punti;
+    Annuncia(t, e);
 }
 
 } // namespace
 
 void AssegnaPiatto(Tavolo& t, int posto, bool conDescrizione) {
-    t.Vista->LampeggiaNome(posto);
+    EventoGioco vinto = Di(TipoEvento::PiattoVinto, posto);
+    vinto.Importo = t.Piatto;
+    Annuncia(t, vinto);
     QString testo =
         t.Nome[posto] + QStringLiteral(" ha vinto un piatto di ") + FormatoImporto(t.Piatto);
-    testo += conDescrizione ? QStringLiteral(" €, con ") + t.DescrizioneMano + QLatin1Char('.')
+    testo += conDescrizione ? QStringLiteral(" €, con ") + Parole::DescrizioneMano(t.Esito) +
+                                  QLatin1Char('.')
                             : QStringLiteral(" €.");
     MostraMessaggio(t, testo, MessaggioAvviso);
-    t.Vista->FermaLampeggio();
+    Annuncia(t, Di(TipoEvento::PiattoIncassato, posto));
     AggiornaSoldi(t, posto, t.Posti[posto].Soldi + t.Piatto);
     AggiornaPiatto(t, 0);
 }
@@ -32,6 +42,9 @@ void AssegnaPiatto(Tavolo& t, int posto, bool conDescrizione) {
 void DividiPiatto(Tavolo& t, int quote) {
     if (quote < 1)
         return; // nobody left to share it: the pot stays
+    EventoGioco diviso{.Tipo = TipoEvento::PiattoDiviso, .Importo = t.Piatto};
+    diviso.Quante = static_cast<int8_t>(quote);
+    Annuncia(t, diviso);
     MostraMessaggio(t,
                     QStringLiteral("Il piatto di ") + FormatoImporto(t.Piatto) +
                         QStringLiteral(" € viene diviso in ") + QString::number(quote) +
@@ -48,6 +61,7 @@ void DividiPiatto(Tavolo& t, int quote) {
 void ConfrontaMani(Tavolo& t, PunteggioPosto punteggio) {
     ScopriCarteDi(t, t.Apertore);
     int32_t migliore = punteggio(t, t.Apertore);
+    Mostrata(t, t.Apertore, migliore);
     bool capi[5] = {};
     capi[t.Apertore] = true;
     int ultimoSolo = t.Apertore;
@@ -60,9 +74,10 @@ void ConfrontaMani(Tavolo& t, PunteggioPosto punteggio) {
             if (punti < migliore) {
                 // A beaten hand is not shown: a computer throws it away, the human's stays.
                 t.Posti[s].InGioco = false;
+                Annuncia(t, Di(TipoEvento::ManoScartata, s));
                 if (s != 1) {
                     EsceDallaMano(t);
-                    t.Vista->Attendi(700);
+                    Pausa(t, Battito::ManoGiudicata);
                 }
             } else {
                 if (punti == migliore) {
@@ -79,10 +94,11 @@ void ConfrontaMani(Tavolo& t, PunteggioPosto punteggio) {
                     migliore = punti;
                 }
                 // The human's cards are already face up.
-                if (s != 1) {
+                if (s != 1)
                     ScopriCarteDi(t, s);
-                    t.Vista->Attendi(700);
-                }
+                Mostrata(t, s, punti);
+                if (s != 1)
+                    Pausa(t, Battito::ManoGiudicata);
             }
         }
         PostoSuccessivo(t.Turno);

@@ -3,29 +3,17 @@
 #include "game/VistaTavolo.h"
 
 namespace {
-constexpr int X0 = PosizioneCarte[1].X;
 
 struct RigheMarcatura {
-    const char* Didascalia0;
     int32_t Codice0;
     int32_t Codice1;
 };
 
 // The first two command lines by the number of marked cards 0..5.
 constexpr RigheMarcatura PerMarcate[6] = {
-    {"Selezionare carte...", -12, 13}, {"Cambio una carta", 12, -13},
-    {"Cambio due carte", 12, -13},     {"Cambio tre carte", 12, -13},
-    {"Cambio quattro carte", 12, -13}, {"Selezione non valida", -12, -13},
+    {-12, 13}, {12, -13}, {12, -13}, {12, -13}, {12, -13}, {-12, -13},
 };
 } // namespace
-
-int PosizioneSotto(int x) {
-    for (int n = 4; n >= 0; --n) {
-        if (x > X0 + PassoCarte * n)
-            return n + 1;
-    }
-    return 0;
-}
 
 void SelezionaCarta(Tavolo& t) {
     // Element 0 is never a card: an empty position has nothing to mark.
@@ -39,36 +27,30 @@ void SelezionaCarta(Tavolo& t) {
         marcate += t.Carte[t.Mani[1][p]].Stato >= StatoDorsoSelezionato ? 1 : 0;
 
     const RigheMarcatura& r = PerMarcate[marcate];
-    t.Comando[0].Didascalia = QString::fromUtf8(r.Didascalia0);
     t.Comando[0].Codice = r.Codice0;
     t.Comando[1].Codice = r.Codice1;
     // An allowed line takes the highlighted look (white on green), so Enter picks it.
     for (int i = 0; i < 2; ++i)
         t.Comando[i].Evidenziata = t.Comando[i].Codice > 0;
     t.Comando[2].Evidenziata = false;
-    t.Vista->AggiornaComandi();
-    t.Vista->DisegnaMano(1);
+    Annuncia(t, {.Tipo = TipoEvento::ComandiUmano});
+    Annuncia(t, Di(TipoEvento::ManoAggiornata, 1));
 }
 
 void RiordinaMano(Tavolo& t, int da, int a, int16_t n, int32_t statoPreso) {
     t.Carte[n].Stato = statoPreso;
     if (a == da || a == da - 1) {
-        t.Vista->DisegnaMano(1);
+        Annuncia(t, Di(TipoEvento::ManoAggiornata, 1));
         return;
     }
     // Close the gap the card leaves...
-    for (int i = da; i <= 4; ++i) {
+    for (int i = da; i <= 4; ++i)
         t.Mani[1][i] = t.Mani[1][i + 1];
-        t.Carte[t.Mani[1][i]].X -= PassoCarte;
-    }
     if (a > da)
         --a;
     // ...and open one right after the card it was dropped on.
-    for (int i = 5; i >= a + 2; --i) {
+    for (int i = 5; i >= a + 2; --i)
         t.Mani[1][i] = t.Mani[1][i - 1];
-        t.Carte[t.Mani[1][i]].X += PassoCarte;
-    }
     t.Mani[1][a + 1] = n;
-    t.Carte[n].X = static_cast<int16_t>(X0 + PassoCarte * a);
-    t.Vista->DisegnaMano(1);
+    Annuncia(t, Di(TipoEvento::ManoAggiornata, 1));
 }

@@ -4,11 +4,9 @@
 
 #include "game/Tavolo.h"
 
-// The position 0..5 whose left edge lies left of x in the human's hand.
-int PosizioneSotto(int x);
 // Toggles the mark of CartaPresa and rewrites the first two command lines by the number
 // of marked cards.
 void SelezionaCarta(Tavolo& t);
-// Moves card n from position da to the place after position a (0 = first), then redraws.
+// Moves card n from position da to the place after position a (0 = first).
 // statoPreso is the card's display state when it was picked up.
 void RiordinaMano(Tavolo& t, int da, int a, int16_t n, int32_t statoPreso);

@@ -1,27 +1,6 @@
 #include "game/Tavolo.h"
 
-#include "core/Formato.h"
 #include "game/VistaTavolo.h"
-
-const std::array<const char*, 19> NomeAzione{"",
-                                             "Vedo le carte",
-                                             "Buio",
-                                             "Controbuio",
-                                             "Apro",
-                                             "Passo",
-                                             "Confermo",
-                                             "Rilancio",
-                                             "Accetto",
-                                             "Accetto",
-                                             "Rilancio",
-                                             "Rinuncio",
-                                             "Selezionare carte...",
-                                             "Servito",
-                                             "Scommetto",
-                                             "Parola",
-                                             "Accetto",
-                                             "Rilancio",
-                                             "Passo"};
 
 void PostoSuccessivo(int16_t& posto) {
     posto = static_cast<int16_t>(posto % 4 + 1);
@@ -42,24 +21,26 @@ int PrimoInGioco(const Tavolo& t) {
     return 0;
 }
 
-QString TestoSoldi(int64_t importo) {
-    return QStringLiteral("€ ") + FormatoImporto(importo);
+void Annuncia(Tavolo& t, const EventoGioco& e) {
+    t.Vista->Evento(e);
 }
 
-QString TestoPiatto(int64_t importo) {
-    return QStringLiteral(" € ") + FormatoImporto(importo) + QLatin1Char(' ');
+void Pausa(Tavolo& t, Battito b) {
+    t.Vista->Pausa(b);
 }
 
 void AggiornaPiatto(Tavolo& t, int32_t importo) {
     t.Piatto = importo;
-    t.Vista->ImpostaTestoPiatto(TestoPiatto(importo));
+    Annuncia(t, {.Tipo = TipoEvento::PiattoCambiato, .Importo = importo});
 }
 
 void AggiornaSoldi(Tavolo& t, int posto, int32_t importo) {
     t.Posti[posto].Soldi = importo;
-    t.Vista->ImpostaTestoSoldi(posto, TestoSoldi(importo));
+    Annuncia(t, {.Tipo = TipoEvento::SoldiCambiati,
+                 .Posto = static_cast<int8_t>(posto),
+                 .Importo = importo});
 }
 
 void AggiornaUltima(Tavolo& t, int32_t importo) {
-    t.Vista->ImpostaTestoUltima(TestoPiatto(importo));
+    Annuncia(t, {.Tipo = TipoEvento::UltimaPuntata, .Importo = importo});
 }

@@ -1,12 +1,19 @@
 #pragma once
 // The state of one match at the table, owned by the table window and handed to the rules.
 
+#include "core/DatiConto.h"
+#include "game/Assetto.h"
 #include "game/Carta.h"
+#include "game/Eventi.h"
+#include "game/Punteggio.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+class Sedia;
+class Sorte;
 class VistaTavolo;
 
 enum Fase : int16_t {
@@ -26,30 +33,33 @@ struct Posto {
     bool Bluff = false;
 };
 
-// One line of the human's command bar: the action code in its tag (positive allowed,
-// negative shown as not allowed, 0 empty), its caption, and whether it is the highlighted
-// line (the green background is the highlight).
+// One line of the human's command bar: the action code (positive allowed, negative shown as
+// not allowed, 0 empty), and whether it is the highlighted line, the one Enter picks.
 struct RigaComando {
     int32_t Codice = 0;
-    QString Didascalia;
     bool Evidenziata = false;
-};
 
-struct Punto {
-    int16_t X;
-    int16_t Y;
+    CodiceAzione Azione() const {
+        return static_cast<CodiceAzione>(Codice < 0 ? -Codice : Codice);
+    }
 };
-
-// Captions of the command lines by action code 0..18.
-extern const std::array<const char*, 19> NomeAzione;
-// Where each seat's hand lies (seat 1..4; element 0 unused).
-constexpr std::array<Punto, 5> PosizioneCarte{
-    {{0, 0}, {423, 535}, {55, 290}, {423, 55}, {792, 290}}};
 
 struct Tavolo {
-    explicit Tavolo(VistaTavolo& vista) : Vista(&vista) {}
+    Tavolo(VistaTavolo& vista, Sorte& sorte) : Vista(&vista), Caso(&sorte) {}
 
     VistaTavolo* Vista;
+    Sorte* Caso;
+    // Who decides for each seat 1..4: the human through the view, the computer characters
+    // by their rules. Set before the match starts.
+    std::array<Sedia*, 5> Sedie{};
+    AssettoPartita Assetto;
+    int32_t InizioPartita = 0; // seconds after midnight
+    // The human's account: the end of the match adds the result and the play time, and
+    // saves it (a failed save warns by itself). MinutiGiocati is its play time when the
+    // match began.
+    DatiConto Conto;
+    int32_t MinutiGiocati = 0;
+    std::function<bool(const DatiConto&)> SalvaConto;
 
     std::array<Posto, 5> Posti{}; // seats 1..4
 
@@ -68,24 +78,24 @@ struct Tavolo {
     int16_t Turno = 0;
     int16_t Fase = FaseBuio;
     int16_t AperturaMinima = 0;
+    int32_t NumeroMano = 0;
     bool Aperto = false;
     bool BuioGiocato = false;
     bool ControbuioAmmesso = false;
     bool CarteInGioco = false;
     bool CambioInCorso = false;
-    QString DescrizioneMano;
+    EsitoMano Esito; // the hand last evaluated: its category names it
 
     // Window-wide flags the rules read and write.
     bool PartitaAvviata = false;
     bool AbbandonoRichiesto = false;
 
     // What the table shows that the rules decide on.
-    std::array<QString, 5> Nome{};                                    // NomeFront / NomeShad text
-    std::array<bool, 5> NomeVisibile{{true, true, true, true, true}}; // name, shadow, frame, money
-    bool ToolVisibile = false;                                        // the command bar
+    std::array<QString, 5> Nome{};                                    // the seats' names
+    std::array<bool, 5> NomeVisibile{{true, true, true, true, true}}; // still at the table
+    bool ToolVisibile = false;                                        // the human's turn
     std::array<RigaComando, 3> Comando{};                             // its three lines
-    int16_t FumettoPosto = 0; // seat 2..4 whose speech bubble shows; 0 none
-    QString ToolBotText;      // the bubble's text
+    int16_t FumettoPosto = 0; // computer seat 2..4 whose turn shows; 0 none
     int16_t CartaPresa = 0;   // card of the last press in the hand (or digit key)
 };
 
@@ -98,6 +108,12 @@ void AggiornaPiatto(Tavolo& t, int32_t importo);
 void AggiornaSoldi(Tavolo& t, int posto, int32_t importo);
 void AggiornaUltima(Tavolo& t, int32_t importo);
 
-// Label texts: "€ 1.250" for a seat, " € 1.250 " for the pot and the last bet.
-QString TestoSoldi(int64_t importo);
-QString TestoPiatto(int64_t importo);
+// Tells the view what happened, and pauses for one of the match's beats.
+void Annuncia(Tavolo& t, const EventoGioco& e);
+void Pausa(Tavolo& t, Battito b);
+// The same for the view's seats: events about one seat.
+inline EventoGioco Di(TipoEvento tipo, int posto, int posizione = 0) {
+    return {.Tipo = tipo,
+            .Posto = static_cast<int8_t>(posto),
+            .Posizione = static_cast<int8_t>(posizione)};
+}

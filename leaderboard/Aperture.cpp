@@ -6,15 +6,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-void ApriClassifica(QWidget* posizione) {
-    frmClassifica classifica(posizione);
+void ApriClassifica(QWidget* posizione, int32_t punteggio, const QString& nome) {
+    frmClassifica classifica(punteggio, nome, posizione);
     if (posizione)
         classifica.move(posizione->pos());
     classifica.exec();
 }
 
-void ApriInformazioni(bool avvio, QWidget* sopra) {
-    frmInfo info(avvio, sopra);
+void ApriInformazioni(bool avvio, const Sorte& sorte, QWidget* sopra) {
+    frmInfo info(avvio, sorte, sopra);
     QRect area;
     if (sopra && sopra->isVisible())
         area = sopra->frameGeometry();

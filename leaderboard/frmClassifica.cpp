@@ -1,7 +1,6 @@
 #include "leaderboard/frmClassifica.h"
 
 #include "core/Densita.h"
-#include "core/Globale.h"
 #include "core/Segnalazioni.h"
 #include "leaderboard/DisegniWeb.h"
 #include "leaderboard/IndirizziServer.h"
@@ -32,11 +31,12 @@ QLabel* Etichetta(QWidget* genitore, const QRect& dove, const QColor& colore,
 }
 } // namespace
 
-frmClassifica::frmClassifica(QWidget* genitore)
+frmClassifica::frmClassifica(int32_t punteggio, const QString& nome, QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint),
       pButtonOff(DisegniWeb::PulsanteClassifica(false, ScalaSchermo())),
       pButtonOn(DisegniWeb::PulsanteClassifica(true, ScalaSchermo())),
-      sfondo(DisegniWeb::SfondoClassifica(ScalaSchermo())) {
+      sfondo(DisegniWeb::SfondoClassifica(ScalaSchermo())), punteggioDaInviare(punteggio),
+      nomeGiocatore(nome) {
     setWindowTitle(QStringLiteral("Classifica"));
     setFixedSize(Dimensione);
     setMouseTracking(true);
@@ -74,8 +74,8 @@ void frmClassifica::Carica() {
     if (chiusa)
         return;
     ClassificaCaricata = false;
-    const QUrl url = UrlClassifica(IndirizzoServer(ChiaveServerClassifica), PunteggioDaInviare,
-                                   Giocatori[1].NomeGiocatore);
+    const QUrl url = UrlClassifica(IndirizzoServer(ChiaveServerClassifica), punteggioDaInviare,
+                                   nomeGiocatore);
     inAttesa = true;
     const std::optional<QByteArray> risposta = RichiestaGet(url, TempoMassimoClassifica);
     inAttesa = false;

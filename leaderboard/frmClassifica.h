@@ -1,12 +1,14 @@
 #pragma once
 // The leaderboard window: the ten best scores of the score server and, when it is given a
-// score (PunteggioDaInviare above 0), the submission of that score in the same request.
+// score above 0, the submission of that score under the player's name in the same request.
 // It asks as soon as it shows, with the busy pointer, and closes itself with a warning
 // when no complete row came back.
 
 #include <QDialog>
 #include <QImage>
+#include <QString>
 #include <array>
+#include <cstdint>
 
 class PulsanteFigura;
 class QLabel;
@@ -14,7 +16,9 @@ class QLabel;
 class frmClassifica : public QDialog {
     Q_OBJECT
   public:
-    explicit frmClassifica(QWidget* genitore = nullptr);
+    // punteggio 0 only shows the list.
+    explicit frmClassifica(int32_t punteggio = 0, const QString& nome = {},
+                           QWidget* genitore = nullptr);
 
     static constexpr QSize Dimensione{800, 600};
 
@@ -48,4 +52,6 @@ class frmClassifica : public QDialog {
     bool caricamentoAvviato = false;
     bool inAttesa = false;
     bool chiusa = false;
+    const int32_t punteggioDaInviare;
+    const QString nomeGiocatore;
 };

@@ -1,7 +1,7 @@
 #include "leaderboard/frmInfo.h"
 
 #include "core/Densita.h"
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "core/Impostazioni.h"
 #include "core/Segnalazioni.h"
 #include "core/Versione.h"
@@ -29,8 +29,8 @@ QLabel* Etichetta(QWidget* genitore, const QRect& dove, int punti, const QColor&
 }
 } // namespace
 
-frmInfo::frmInfo(bool avvioProgramma, QWidget* genitore)
-    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), avvio(avvioProgramma),
+frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), avvio(avvioProgramma), sorte(sorte),
       sfondo(DisegniWeb::SfondoInfo(ScalaSchermo())) {
     setWindowTitle(QStringLiteral("Informazioni"));
     setFixedSize(Dimensione);
@@ -119,7 +119,7 @@ void frmInfo::Timer1_Timer() {
 // Every failure is silent: the window closes and the settings stay as they were, so the
 // next start tries again.
 void frmInfo::ControllaNotifiche() {
-    if (!ControlloDovuto(UltimoControllo, Adesso()) || RichiestaInCorso())
+    if (!ControlloDovuto(UltimoControllo, sorte.Adesso()) || RichiestaInCorso())
         return;
     const std::optional<QByteArray> risposta =
         RichiestaGet(UrlNotifiche(IndirizzoServer(ChiaveServerNotifiche), UltimoMessaggio),
@@ -134,7 +134,7 @@ void frmInfo::ControllaNotifiche() {
         SegnalazioniCorrenti().Informazione(QStringLiteral("Aggiornamenti di Quadrivo"),
                                             notizia.Testo);
     }
-    ScriviImpostazione(SezioneNotifiche, ChiaveUltimoControllo, TestoControllo(Adesso()));
+    ScriviImpostazione(SezioneNotifiche, ChiaveUltimoControllo, TestoControllo(sorte.Adesso()));
 }
 
 void frmInfo::MostraRegole(bool mostra) {

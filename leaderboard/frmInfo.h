@@ -10,13 +10,15 @@
 #include <cstdint>
 
 class PulsanteColorato;
+class Sorte;
 class QLabel;
 
 class frmInfo : public QDialog {
     Q_OBJECT
   public:
     // avvio: the start-up showing, before the bank window has ever opened.
-    explicit frmInfo(bool avvio, QWidget* genitore = nullptr);
+    // sorte gives the clock the news check reads.
+    frmInfo(bool avvio, const Sorte& sorte, QWidget* genitore = nullptr);
 
     static constexpr QSize Dimensione{500, 500};
     static constexpr QColor ColoreOk{144, 144, 32};
@@ -50,6 +52,7 @@ class frmInfo : public QDialog {
     void MostraRegole(bool mostra);
 
     const bool avvio;
+    const Sorte& sorte;
     const QImage sfondo;
     bool chiudibile = false;
 };

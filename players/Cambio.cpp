@@ -1,8 +1,7 @@
 #include "players/Cambio.h"
 
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "game/VistaTavolo.h"
-#include "players/Avversari.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ bool ValutaProgetto(Tavolo& t, int posto) {
 void ScegliCambio(Tavolo& t) {
     const int s = t.Turno;
     // With a combination, the marks of this turn's evaluation already keep it.
-    if (t.DescrizioneMano == QStringLiteral("nessuna coppia"))
+    if (t.Esito.Categoria == CategoriaNessunaCoppia)
         ValutaProgetto(t, s);
 
     int n = 0;
@@ -74,7 +73,7 @@ void ScegliCambio(Tavolo& t) {
         n += CartaIn(t, s, p).DaTenere ? 0 : 1;
 
     // Keeping the highest other card beside a pair hides how many cards it needs.
-    const bool kicker = Casuale() < Giocatori[s].Parametri[ProbBluff];
+    const bool kicker = t.Caso->Casuale() < t.Assetto.Giocatori[s].Carattere.Bluff;
     if (kicker && n == 3) {
         for (int p = 5; p >= 1; --p) {
             if (!CartaIn(t, s, p).DaTenere) {
@@ -85,16 +84,18 @@ void ScegliCambio(Tavolo& t) {
         n = 2;
     }
 
-    static const char* const Annuncio[5] = {nullptr, "Cambio una carta", "Cambio due carte",
-                                            "Cambio tre carte", "Cambio quattro carte"};
     if (n >= 1 && n <= 4) {
-        t.ToolBotText = QString::fromUtf8(Annuncio[n]);
-        t.Vista->AggiornaComandi();
+        EventoGioco detto = Di(TipoEvento::Parla, s);
+        detto.Parola = Detto::Cambio;
+        detto.Quante = static_cast<int8_t>(n);
+        Annuncia(t, detto);
     }
-    t.Vista->Attendi(700);
+    Pausa(t, Battito::AnnuncioDelCambio);
 
     // The backs shown selected say how many cards go, not which.
     for (int p = 1; p <= n; ++p)
         CartaIn(t, s, p).Stato = StatoDorsoSelezionato;
-    t.Vista->DisegnaMano(s);
+    EventoGioco segnate = Di(TipoEvento::CarteDaCambiare, s);
+    segnate.Quante = static_cast<int8_t>(n);
+    Annuncia(t, segnate);
 }

@@ -1,9 +1,8 @@
 #include "players/Decisioni.h"
 
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "game/Azioni.h"
 #include "game/ValutaMano.h"
-#include "players/Avversari.h"
 #include "players/Cambio.h"
 
 #include <algorithm>
@@ -28,9 +27,11 @@ struct Quadro {
     int64_t Soldi;
     int64_t Corrente;
 
-    bool Caso(int parametro) const { return Casuale() < Giocatori[s].Parametri[parametro]; }
+    bool Caso(float Indole::*probabilita) const {
+        return t.Caso->Casuale() < t.Assetto.Giocatori[s].Carattere.*probabilita;
+    }
     bool Progetto() const { return ValutaProgetto(t, s); }
-    bool SenzaCoppia() const { return t.DescrizioneMano == QStringLiteral("nessuna coppia"); }
+    bool SenzaCoppia() const { return t.Esito.Categoria == CategoriaNessunaCoppia; }
     int64_t MetaIntera() const { return M / 2; }
 };
 
@@ -53,7 +54,7 @@ bool Poker(int64_t v) {
 Scelta Buio(const Quadro& q) {
     const bool primo = q.s == q.t.PrimoDiMano;
     const int64_t base = primo ? q.t.Piatto : q.Corrente;
-    const bool caso = q.Caso(ProbBuio);
+    const bool caso = q.Caso(&Indole::Buio);
     if (q.Soldi > 6 * base && 2 * q.Soldi > q.W && caso)
         return {primo ? 2 : 3};
     return {1};
@@ -62,9 +63,9 @@ Scelta Buio(const Quadro& q) {
 Scelta Apertura(Quadro& q) {
     if (q.V > q.t.AperturaMinima && q.Soldi > 0) {
         int64_t desiderio;
-        if (q.Caso(ProbForte) && q.V >= Scala)
+        if (q.Caso(&Indole::Forte) && q.V >= Scala)
             desiderio = q.M / 2;
-        else if (q.Caso(ProbForte) && q.V >= Tris)
+        else if (q.Caso(&Indole::Forte) && q.V >= Tris)
             desiderio = q.M / 4;
         else
             desiderio = 2 * (q.M / 10);
@@ -78,7 +79,7 @@ Scelta Apertura(Quadro& q) {
 
 Scelta DopoIlBuio(const Quadro& q) {
     if (q.s == q.t.UltimoBuio) {
-        const bool caso = q.Caso(ProbRilancio);
+        const bool caso = q.Caso(&Indole::Rilancio);
         if (q.Soldi > q.M && q.V > DoppiaCoppiaAlta && q.N >= 2 && caso &&
             q.MetaIntera() > q.Corrente)
             return {7, q.MetaIntera()};
@@ -94,20 +95,21 @@ Scelta DopoIlBuio(const Quadro& q) {
 
 Scelta DopoLApertura(Quadro& q) {
     {
-        const bool caso = q.Caso(ProbRilancio);
+        const bool caso = q.Caso(&Indole::Rilancio);
         if (caso && q.Corrente < q.M && q.Soldi > 2 * q.M && q.N >= 2 && q.V >= TrisDiFanti)
             return {7, q.M};
     }
     {
         // Summed in double: in float 0.6 + 0.2 rounds down onto 0.8 itself.
         const bool caso =
-            Casuale() < static_cast<double>(Giocatori[q.s].Parametri[ProbRilancio]) + 0.2;
+            q.t.Caso->Casuale() <
+            static_cast<double>(q.t.Assetto.Giocatori[q.s].Carattere.Rilancio) + 0.2;
         if (q.Soldi > q.M && q.V > DoppiaCoppiaAlta && caso && q.MetaIntera() > q.Corrente &&
             q.N >= 2)
             return {7, q.MetaIntera()};
     }
     {
-        const bool caso = q.Caso(ProbBluff);
+        const bool caso = q.Caso(&Indole::Bluff);
         const bool d = q.Progetto();
         if (q.SenzaCoppia() && q.Soldi > 2 * q.M && q.Corrente < q.M && q.posto.NonHaPassato &&
             caso && !d && q.N >= 2) {
@@ -125,7 +127,7 @@ Scelta DopoLApertura(Quadro& q) {
 Scelta Accettazione(Quadro& q) {
     if (q.posto.Puntata == 0) {
         if (q.Soldi > 2 * q.M && q.V > DoppiaCoppiaAlta && q.Corrente < q.M && q.N >= 2) {
-            if (q.Caso(ProbRilancio) && q.V >= Scala)
+            if (q.Caso(&Indole::Rilancio) && q.V >= Scala)
                 return {10, q.M};
             int64_t importo = q.MetaIntera();
             while (importo <= q.Corrente)
@@ -133,7 +135,7 @@ Scelta Accettazione(Quadro& q) {
             return {10, importo};
         }
         {
-            const bool caso = q.Caso(ProbBluff);
+            const bool caso = q.Caso(&Indole::Bluff);
             const bool d = q.Progetto();
             if (q.Soldi > 2 * q.M && q.Corrente < q.M && q.N >= 2 &&
                 (q.posto.Bluff || (q.SenzaCoppia() && q.posto.NonHaPassato && caso && !d))) {
@@ -166,10 +168,10 @@ Scelta Cambio(const Quadro& q) {
 
 Scelta Scommessa(Quadro& q) {
     if (q.Corrente == 0) {
-        const bool caso = q.Caso(ProbParola);
+        const bool caso = q.Caso(&Indole::Parola);
         if (q.Soldi <= 0 || (!q.posto.Bluff && (q.V < CoppiaDiFanti || (q.V < Tris && caso))))
             return {15};
-        const bool forte = q.Caso(ProbForte);
+        const bool forte = q.Caso(&Indole::Forte);
         int64_t desiderio;
         if ((q.V >= Scala && forte) || q.posto.Bluff)
             desiderio = q.M;
@@ -184,7 +186,7 @@ Scelta Scommessa(Quadro& q) {
     if (q.V >= Scala && q.Corrente < q.M && q.Soldi >= q.M && q.N >= 2)
         return {17, q.M};
     {
-        const bool caso = q.Caso(ProbRilancio);
+        const bool caso = q.Caso(&Indole::Rilancio);
         if (q.V >= TrisDiFanti && q.N >= 2 && q.MetaIntera() <= q.Soldi && caso &&
             q.MetaIntera() > q.Corrente)
             return {17, q.MetaIntera()};
@@ -206,7 +208,8 @@ int32_t ScegliAzione(Tavolo& t) {
     // Before the deal there is no hand to score (and the blind rules need none).
     const int64_t v = t.Fase == FaseBuio ? 0 : ValutaMano(t, s);
     Quadro q{
-        t, s, posto, v, ContaInGioco(t), PuntataMassima, Prelievo, posto.Soldi, t.PuntataCorrente};
+        t,           s, posto, v, ContaInGioco(t), t.Assetto.PuntataMassima, t.Assetto.Prelievo,
+        posto.Soldi, t.PuntataCorrente};
     t.PuntataScelta = 0;
 
     Scelta scelta{0};
@@ -234,7 +237,8 @@ int32_t ScegliAzione(Tavolo& t) {
     default:
         break;
     }
-    t.PuntataScelta = static_cast<int32_t>(std::min<int64_t>(scelta.Importo, PuntataMassima));
+    t.PuntataScelta =
+        static_cast<int32_t>(std::min<int64_t>(scelta.Importo, t.Assetto.PuntataMassima));
     return scelta.Codice;
 }
 
@@ -244,7 +248,7 @@ void DecidiAzione(Tavolo& t) {
 
 int32_t CalibraPuntata(Tavolo& t, int32_t desiderio) {
     const int64_t soldi = t.Posti[t.Turno].Soldi;
-    int64_t c = std::min<int64_t>(desiderio, PuntataMassima);
+    int64_t c = std::min<int64_t>(desiderio, t.Assetto.PuntataMassima);
     // Soldi / 1.5 <= c, kept exact as 2 * Soldi <= 3 * c. The loop also stops at 0, where a
     // seat without money would otherwise halve nothing forever.
     while (2 * soldi <= 3 * c && c > 0)

@@ -2,6 +2,7 @@
 
 #include "core/Segnalazioni.h"
 #include "game/Azioni.h"
+#include "game/Parole.h"
 #include "game/Tavolo.h"
 #include "table/Artwork.h"
 #include "table/Stile.h"
@@ -47,7 +48,11 @@ void BarraComandi::Dipingi(int riga) {
                              ? (ammesso ? TestoAmmessoEvidenziato : TestoNonAmmessoEvidenziato)
                              : (ammesso ? TestoAmmesso : TestoNonAmmesso);
     ColoraEtichetta(Comando[riga], testo, r.Evidenziata ? SfondoEvidenziato : SfondoNormale);
-    Comando[riga]->setText(r.Didascalia);
+    // The draw's first line says how many cards are marked.
+    int marcate = 0;
+    for (int p = 1; p <= 5; ++p)
+        marcate += t.Carte[t.Mani[1][p]].Stato >= StatoDorsoSelezionato ? 1 : 0;
+    Comando[riga]->setText(r.Codice == 0 ? QString() : Parole::Comando(r.Azione(), marcate));
 }
 
 void BarraComandi::Aggiorna() {

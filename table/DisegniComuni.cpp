@@ -1,6 +1,6 @@
 #include "table/DisegniComuni.h"
 
-#include "game/Carta.h"
+#include "table/Disposizione.h"
 
 #include <QPainter>
 #include <QTransform>

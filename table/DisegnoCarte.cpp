@@ -1,4 +1,4 @@
-#include "game/Carta.h"
+#include "table/Disposizione.h"
 #include "table/DisegniComuni.h"
 #include "table/Trasferimento.h"
 

@@ -1,4 +1,5 @@
 #include "game/Tavolo.h"
+#include "table/Disposizione.h"
 #include "table/DisegniComuni.h"
 
 #include <QPainter>

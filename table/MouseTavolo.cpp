@@ -3,6 +3,8 @@
 #include "core/Segnalazioni.h"
 #include "game/Selezione.h"
 #include "game/Tavolo.h"
+#include "table/Disposizione.h"
+#include "table/PittoreCarte.h"
 #include "table/Trascinamento.h"
 
 #include <QGuiApplication>
@@ -55,8 +57,8 @@ void MouseTavolo::Form_MouseDown(const QMouseEvent* e) {
     if (t.CartaPresa == 0)
         SegnalazioniCorrenti().Beep();
     else if (e->button() == Qt::LeftButton)
-        presa.IniziaTrascinamento(p.x(), p.y(), t.Carte[t.CartaPresa].X, Y0, t.CartaPresa,
-                                  PosizionePresa);
+        presa.IniziaTrascinamento(p.x(), p.y(), presa.Pittore().XCarta(1, PosizionePresa), Y0,
+                                  t.CartaPresa, PosizionePresa);
     else if (e->button() == Qt::RightButton && t.CambioInCorso && t.Turno == 1)
         SelezionaCarta(t);
     else

@@ -1,6 +1,5 @@
 #include "table/PannelloMessaggi.h"
 
-#include "core/Globale.h"
 #include "core/Segnalazioni.h"
 #include "game/VistaTavolo.h"
 #include "table/Artwork.h"
@@ -115,11 +114,12 @@ void PannelloMessaggi::Disponi(int m) {
     Ok->move(m == MessaggioDomanda ? 168 : m == MessaggioImporto ? 192 : 112, RigaPulsanti);
     Ok->setDefault(m != MessaggioDomanda);
     Annulla->setDefault(m == MessaggioDomanda);
-    if (m == MessaggioImporto)
-        BoxTesto->setText(Risposta);
 }
 
-void PannelloMessaggi::MostraMessaggio(const QString& testo, int m) {
+QString PannelloMessaggi::MostraMessaggio(const QString& testo, int m, const QString& proposta) {
+    const int questa = ++domanda;
+    if (m == MessaggioImporto)
+        BoxTesto->setText(proposta);
     frameMessageTesto->setText(testo);
     frameMessageTesto2->setText(testo);
     Disponi(m);
@@ -142,19 +142,25 @@ void PannelloMessaggi::MostraMessaggio(const QString& testo, int m) {
     Timer1.start();
 
     // Nothing of the panel is touched after the wait: the window may be going away.
+    QPointer<PannelloMessaggi> io(this);
     QEventLoop attesa;
     connect(this, &PannelloMessaggi::Chiuso, &attesa, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &attesa, &QEventLoop::quit);
     attesa.exec();
+    if (!io || risposto != questa)
+        return QStringLiteral("0");
+    return risposta;
 }
 
 void PannelloMessaggi::OkClic() {
-    Risposta = BoxTesto->isHidden() ? QStringLiteral("1") : BoxTesto->text();
+    risposta = BoxTesto->isHidden() ? QStringLiteral("1") : BoxTesto->text();
+    risposto = domanda;
     Chiudi();
 }
 
 void PannelloMessaggi::AnnullaClic() {
-    Risposta = QStringLiteral("0");
+    risposta = QStringLiteral("0");
+    risposto = domanda;
     Chiudi();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The message panel in the middle of the table: notices, questions and amount requests.
-// The caller waits inside MostraMessaggio until the panel closes, then reads Risposta.
+// The caller waits inside MostraMessaggio until the panel closes and gets its answer.
 
 #include <QFrame>
 #include <QPointer>
@@ -27,10 +27,11 @@ class PannelloMessaggi : public QFrame {
     QPushButton* Annulla = nullptr;
     QTimer Timer1; // closes a panel without buttons
 
-    // Shows the text in that mode (TipoMessaggio) and returns once the panel has been
-    // hidden again. A call made while the panel is already open takes the panel over:
-    // answering it closes both, and the outer call finds the answer the inner one left.
-    void MostraMessaggio(const QString& testo, int modo);
+    // Shows the text in that mode (TipoMessaggio), the amount box starting with the
+    // proposal, and returns once the panel has been hidden again: "1" for Ok or Si, "0" for
+    // No, or the text in the box. A call made while the panel is already open takes the
+    // panel over: answering it closes both, and the outer call answers "0".
+    QString MostraMessaggio(const QString& testo, int modo, const QString& proposta = {});
     bool Aperto() const { return !isHidden(); }
     int Modo() const { return modo; }
 
@@ -53,6 +54,9 @@ class PannelloMessaggi : public QFrame {
     void Chiudi();
 
     int modo = 0;
+    QString risposta;
+    int domanda = 0;  // the call the panel shows now, counted from the first
+    int risposto = 0; // the call the last answer was given to
     // What holds the keyboard while the panel is open: the box, a button, or the panel.
     QPointer<QWidget> fuoco;
 };

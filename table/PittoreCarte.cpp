@@ -26,6 +26,8 @@ PittoreCarte::PittoreCarte(const Artwork& disegni, Superficie& finestra)
     : Disegni(disegni), Finestra(finestra), C(Superficie78x122(disegni.Scala)),
       D(Superficie78x122(disegni.Scala)), OldC{Superficie78x122(disegni.Scala),
                                                Superficie78x122(disegni.Scala)} {
+    for (int s = 1; s <= 4; ++s)
+        Riposa(s);
     for (int s = 1; s <= 4; ++s) {
         const QRect sotto(PosizioneCarte[s].X, PosizioneCarte[s].Y, LarghezzaMano, AltezzaCarta);
         Feltro[s - 1] = Ritaglio(disegni.Tavolo, sotto).convertToFormat(QImage::Format_RGB32);
@@ -61,12 +63,14 @@ void PittoreCarte::DisegnaMano(const Tavolo& t, int posto) {
         const int n = t.Mani[posto][p];
         if (n < 0 || n >= static_cast<int>(t.Carte.size()))
             continue;
-        const Carta& c = t.Carte[n];
+        Carta c = t.Carte[n];
+        if (StatoForzato[posto][p] >= 0)
+            c.Stato = StatoForzato[posto][p];
         if (c.Stato <= 0 || !HaFigura(c))
             continue;
-        // Cards may lie past the surface's right edge during the sweep of ScopriMano:
+        // Cards may lie past the surface's right edge during the sweep of the new hand:
         // what falls outside the hand's place is not drawn.
-        const QPoint dove(c.X - x0, 0);
+        const QPoint dove(XCarta(posto, p) - x0, 0);
         Trasferisci(spazio, dove, Disegni.picMask, Raster::And);
         DisegnaCarta(c, C);
         Trasferisci(spazio, dove, C, Raster::Or);
@@ -81,4 +85,13 @@ void PittoreCarte::CancellaMano(int posto) {
     Trasferisci(spazio, QPoint(0, 0), Feltro[posto - 1], Raster::Copia);
     Finestra.Trasferisci(QPoint(PosizioneCarte[posto].X, PosizioneCarte[posto].Y), spazio,
                          Raster::Copia);
+}
+
+int PittoreCarte::XCarta(int posto, int posizione) const {
+    return ::XCarta(posto, posizione) + Scarto[posto][posizione];
+}
+
+void PittoreCarte::Riposa(int posto) {
+    Scarto[posto].fill(0);
+    StatoForzato[posto].fill(-1);
 }

@@ -3,6 +3,7 @@
 
 #include "game/Tavolo.h"
 #include "table/Artwork.h"
+#include "table/Disposizione.h"
 #include "table/Trasferimento.h"
 
 #include <array>
@@ -17,6 +18,15 @@ class PittoreCarte {
     void DisegnaMano(const Tavolo& t, int posto);
     // The seat's place on the table back to bare felt.
     void CancellaMano(int posto);
+    // Where the card at position 1..5 of a seat's hand is drawn now.
+    int XCarta(int posto, int posizione) const;
+    // Back to every card at its place and in the look the rules give it.
+    void Riposa(int posto);
+
+    // What an animation changes while it plays: each card's shift from its place, and a
+    // look that overrides the rules' (StatoNonDisegnata hides the card; -1 none).
+    std::array<std::array<int, 6>, 5> Scarto{};
+    std::array<std::array<int32_t, 6>, 5> StatoForzato{};
 
     const Artwork& Disegni;
     Superficie& Finestra;

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 
 TastieraTavolo::TastieraTavolo(Tavolo& t, BarraComandi& barra, PannelloMessaggi& pannello)
-    : t(t), barra(barra), pannello(pannello) {}
+    : Abbandono([&t] { RichiestaAbbandono(t); }), t(t), barra(barra), pannello(pannello) {}
 
 void TastieraTavolo::Premuto(QKeyEvent* e) {
     if (pannello.Aperto()) {
@@ -19,7 +19,7 @@ void TastieraTavolo::Premuto(QKeyEvent* e) {
     }
     e->accept();
     if (e->key() == Qt::Key_Escape) {
-        RichiestaAbbandono(t);
+        Abbandono();
         return;
     }
     if (!t.ToolVisibile || t.Turno != 1)

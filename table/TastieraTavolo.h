@@ -3,6 +3,8 @@
 // arrows work the command bar and the digits 1 to 5 mark cards during the draw. While the
 // message panel is open the table ignores every key.
 
+#include <functional>
+
 class BarraComandi;
 class PannelloMessaggi;
 class QKeyEvent;
@@ -13,6 +15,9 @@ class TastieraTavolo {
     TastieraTavolo(Tavolo& t, BarraComandi& barra, PannelloMessaggi& pannello);
 
     void Premuto(QKeyEvent* e);
+
+    // Escape: the request to leave the match.
+    std::function<void()> Abbandono;
 
   private:
     Tavolo& t;

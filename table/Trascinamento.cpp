@@ -2,7 +2,7 @@
 
 #include "game/Selezione.h"
 #include "game/Tavolo.h"
-#include "game/VistaTavolo.h"
+#include "table/Disposizione.h"
 #include "table/PittoreCarte.h"
 
 #include <algorithm>
@@ -146,7 +146,7 @@ void Trascinamento::RilasciaCarta(int x, int /*y*/) {
     if (t.CarteInGioco && t.Mani[1][posizione] == carta)
         RiordinaMano(t, posizione, PosizioneRilascio, carta, t.Carte[carta].Stato);
     else
-        t.Vista->DisegnaMano(1);
+        DisegnaMano();
 }
 
 void Trascinamento::RilasciaPuntatore() {

@@ -43,6 +43,7 @@ class Trascinamento {
 
     // A card is being dragged.
     bool InCorso() const { return inCorso; }
+    PittoreCarte& Pittore() { return pittore; }
     // The pointer is held in the band.
     bool PuntatoreTrattenuto() const { return inCorso && trattenuto; }
 

@@ -1,8 +1,9 @@
 #include "table/VistaFinestra.h"
 
-#include "core/Attendi.h"
+#include "game/Parole.h"
 #include "game/Tavolo.h"
 #include "table/BarraComandi.h"
+#include "table/Battiti.h"
 #include "table/EtichetteTavolo.h"
 #include "table/FinestreEsterne.h"
 #include "table/Fumetto.h"
@@ -30,27 +31,111 @@ void VistaFinestra::Collega(Tavolo& tavolo, const PartiTavolo& parti) {
     durataNotizia = p.Pannello->Timer1.interval();
 }
 
-int VistaFinestra::Scala(int ms) const {
-    if (ms <= 0)
-        return ms;
-    // A pause never shrinks to nothing: the window must still get to paint and react.
-    return std::max(1, static_cast<int>(std::lround(ms * FattoreAttese)));
+void VistaFinestra::Evento(const EventoGioco& e) {
+    switch (e.Tipo) {
+    case TipoEvento::SoldiCambiati:
+        p.Etichette->LSoldi[static_cast<size_t>(e.Posto - 1)]->setText(Parole::Soldi(e.Importo));
+        break;
+    case TipoEvento::PiattoCambiato:
+        p.Etichette->ImpostaPiatto(Parole::Piatto(e.Importo));
+        break;
+    case TipoEvento::UltimaPuntata:
+        p.Etichette->ImpostaUltima(Parole::Piatto(e.Importo));
+        break;
+    case TipoEvento::PostoSeduto:
+    case TipoEvento::PostoLasciato:
+        AggiornaPosto(e.Posto);
+        break;
+    case TipoEvento::Mazziere:
+        p.Etichette->MostraMazzo(e.Posto);
+        break;
+    case TipoEvento::DistribuzioneIniziata:
+        PuntatoreAttesa(true);
+        break;
+    case TipoEvento::DistribuzioneFinita:
+        PuntatoreAttesa(false);
+        break;
+    case TipoEvento::CartaDistribuita:
+    case TipoEvento::CartaGirata:
+    case TipoEvento::CartaCambiata:
+    case TipoEvento::CarteDaCambiare:
+    case TipoEvento::ManoAggiornata:
+    case TipoEvento::CartaMostrata:
+        DisegnaMano(e.Posto);
+        break;
+    case TipoEvento::ScopertaIniziata:
+    case TipoEvento::ManoRaccolta:
+        postoAnimato = e.Posto;
+        break;
+    case TipoEvento::ManoTolta:
+        CancellaMano(e.Posto);
+        break;
+    case TipoEvento::Parla:
+        testoFumetto = Parole::Detto(e);
+        AggiornaComandi();
+        break;
+    case TipoEvento::Turno:
+    case TipoEvento::ComandiUmano:
+    case TipoEvento::FineTurno:
+        AggiornaComandi();
+        break;
+    case TipoEvento::PiattoVinto:
+        p.Lampeggi->LampeggiaNome(e.Posto);
+        break;
+    case TipoEvento::PiattoIncassato:
+        p.Lampeggi->FermaLampeggio();
+        break;
+    case TipoEvento::UltimaManoAnnunciata:
+        p.Etichette->labUltimaMano->show();
+        break;
+    case TipoEvento::ClassificaRichiesta:
+        MostraClassifica(static_cast<int32_t>(e.Importo));
+        break;
+    default:
+        break;
+    }
+    for (AscoltatoreEventi* a : ascoltatori)
+        a->Evento(e);
 }
 
-void VistaFinestra::Attendi(int ms) {
-    ::Attendi(Scala(ms));
+void VistaFinestra::Pausa(Battito b) {
+    if (b == Battito::Raccolta)
+        Raccogli(postoAnimato);
+    else if (b == Battito::Scoperta)
+        Scopri(postoAnimato);
+    else
+        Tempo.Attendi(Durata(b).Totale());
 }
 
-void VistaFinestra::ImpostaTestoSoldi(int posto, const QString& testo) {
-    p.Etichette->LSoldi[posto - 1]->setText(testo);
+// The outer cards slide onto the middle one, 2 + 1 + 0 - 1 - 2 pixels a step: after one
+// card's spacing all five lie on top of each other. The rules then take them away.
+void VistaFinestra::Raccogli(int posto) {
+    constexpr int Spostamento[6] = {0, 2, 1, 0, -1, -2};
+    const DurataBattito d = Durata(Battito::Raccolta);
+    for (int passo = 1; passo <= d.Passi; ++passo) {
+        for (int q = 1; q <= 5; ++q)
+            p.Pittore->Scarto[posto][q] = passo * Spostamento[q];
+        DisegnaMano(posto);
+        Tempo.Attendi(d.PassoMs);
+    }
+    p.Pittore->Riposa(posto);
 }
 
-void VistaFinestra::ImpostaTestoPiatto(const QString& testo) {
-    p.Etichette->ImpostaPiatto(testo);
-}
-
-void VistaFinestra::ImpostaTestoUltima(const QString& testo) {
-    p.Etichette->ImpostaUltima(testo);
+// The human's new hand, hidden but for the back of its fifth card, turns face up: the back
+// sweeps one pixel a step over each card in turn, leaving it face up behind.
+void VistaFinestra::Scopri(int posto) {
+    const DurataBattito d = Durata(Battito::Scoperta);
+    const int passiPerCarta = d.Passi / 4;
+    auto& stato = p.Pittore->StatoForzato[posto];
+    for (int carta = 1; carta <= 4; ++carta) {
+        stato[carta] = StatoFaccia;
+        for (int passo = 1; passo <= passiPerCarta; ++passo) {
+            p.Pittore->Scarto[posto][5] = XCarta(posto, carta) + passo - XCarta(posto, 5);
+            DisegnaMano(posto);
+            Tempo.Attendi(d.PassoMs);
+        }
+    }
+    p.Pittore->Riposa(posto);
 }
 
 void VistaFinestra::AggiornaPosto(int posto) {
@@ -58,7 +143,6 @@ void VistaFinestra::AggiornaPosto(int posto) {
     p.Etichette->MostraPosto(posto, t->NomeVisibile[posto]);
 }
 
-// The human's hand goes through the drag, which keeps a held card on top of it.
 void VistaFinestra::DisegnaMano(int posto) {
     if (posto == 1 && p.Presa)
         p.Presa->DisegnaMano();
@@ -67,18 +151,15 @@ void VistaFinestra::DisegnaMano(int posto) {
 }
 
 void VistaFinestra::CancellaMano(int posto) {
+    p.Pittore->Riposa(posto);
     if (posto == 1 && p.Presa)
         p.Presa->CancellaMano();
     else
         p.Pittore->CancellaMano(posto);
 }
 
-void VistaFinestra::MostraMazzo(int posto) {
-    p.Etichette->MostraMazzo(posto);
-}
-
 void VistaFinestra::AggiornaComandi() {
-    p.Fumetti->Mostra(t->FumettoPosto, t->ToolBotText);
+    p.Fumetti->Mostra(t->FumettoPosto, testoFumetto);
     p.Barra->Aggiorna();
 }
 
@@ -92,21 +173,11 @@ void VistaFinestra::AttendiUmano() {
     attesa.exec();
 }
 
-void VistaFinestra::MostraMessaggio(const QString& testo, int modo) {
-    p.Pannello->Timer1.setInterval(Scala(durataNotizia));
-    p.Pannello->MostraMessaggio(testo, modo);
-}
-
-void VistaFinestra::LampeggiaNome(int posto) {
-    p.Lampeggi->LampeggiaNome(posto);
-}
-
-void VistaFinestra::FermaLampeggio() {
-    p.Lampeggi->FermaLampeggio();
-}
-
-void VistaFinestra::MostraUltimaMano() {
-    p.Etichette->labUltimaMano->show();
+QString VistaFinestra::MostraMessaggio(const QString& testo, int modo, const QString& proposta) {
+    const double fattore = Tempo.FattoreAttese;
+    p.Pannello->Timer1.setInterval(
+        std::max(1, static_cast<int>(std::lround(durataNotizia * fattore))));
+    return p.Pannello->MostraMessaggio(testo, modo, proposta);
 }
 
 void VistaFinestra::RilasciaPuntatore() {
@@ -128,14 +199,13 @@ void VistaFinestra::PuntatoreAttesa(bool attesa) {
         QGuiApplication::restoreOverrideCursor();
 }
 
-// The rules have already recorded the score to send (PunteggioDaInviare). The table steps
-// aside and the leaderboard takes its place; the match is over, so the table stays hidden
-// until it unloads.
-void VistaFinestra::MostraClassifica() {
+// The table steps aside and the leaderboard takes its place with the score to send; the
+// match is over, so the table stays hidden until it unloads.
+void VistaFinestra::MostraClassifica(int32_t punteggio) {
     const auto& classifica = FinestreDelTavolo().Classifica;
     if (!classifica)
         return;
     RilasciaPuntatore();
     p.Finestra->hide();
-    classifica(p.Finestra);
+    classifica(p.Finestra, punteggio, t->Assetto.Giocatori[1].NomeGiocatore);
 }

@@ -1,9 +1,14 @@
 #pragma once
-// The table window's side of the rules' view: each call shows its change on the window's
-// parts, and the waits are nested event loops, so the window stays live while the rules
-// wait.
+// The table window's side of the rules' view: each event shows its change on the window's
+// parts (cards, labels, bubble, command bar, pointer), each beat is played on the table's
+// timeline, and the waits are nested event loops, so the window stays live meanwhile.
+// Other listeners (sound, a log, announcements) are added beside the pictures.
 
 #include "game/VistaTavolo.h"
+#include "table/Cronologia.h"
+
+#include <QString>
+#include <vector>
 
 class BarraComandi;
 class Lampeggio;
@@ -31,35 +36,38 @@ class VistaFinestra : public VistaTavolo {
     ~VistaFinestra() override;
     // The table is attached after construction: Tavolo needs its view first.
     void Collega(Tavolo& t, const PartiTavolo& parti);
+    // Another listener of the match's events, after the pictures; not owned.
+    void Aggiungi(AscoltatoreEventi* ascoltatore) { ascoltatori.push_back(ascoltatore); }
 
-    void Attendi(int ms) override;
-    void ImpostaTestoSoldi(int posto, const QString& testo) override;
-    void ImpostaTestoPiatto(const QString& testo) override;
-    void ImpostaTestoUltima(const QString& testo) override;
-    void AggiornaPosto(int posto) override;
-    void DisegnaMano(int posto) override;
-    void CancellaMano(int posto) override;
-    void MostraMazzo(int posto) override;
-    void AggiornaComandi() override;
+    void Evento(const EventoGioco& e) override;
+    void Pausa(Battito b) override;
     void AttendiUmano() override;
-    void MostraMessaggio(const QString& testo, int modo) override;
-    void LampeggiaNome(int posto) override;
-    void FermaLampeggio() override;
-    void MostraUltimaMano() override;
-    void RilasciaPuntatore() override;
-    void PuntatoreAttesa(bool attesa) override;
-    void MostraClassifica() override;
+    QString MostraMessaggio(const QString& testo, int modo, const QString& proposta) override;
 
-    // Test seam: every pause of the game, and the life of a self-closing notice, is
-    // multiplied by this. 1 in the game; tests that play whole matches through the window
-    // make it small so the match takes seconds instead of minutes.
-    double FattoreAttese = 1.0;
+    // A seat's hand drawn as the rules have it (the human's through the drag, which keeps
+    // a held card on top).
+    void DisegnaMano(int posto);
+    // Frees a pointer held by a card drag and restores the normal pointer.
+    void RilasciaPuntatore();
+
+    // The match's timeline; its speed factor scales every beat and the life of a
+    // self-closing notice (tests that play whole matches through the window make it small).
+    Cronologia Tempo;
 
   private:
-    int Scala(int ms) const;
+    void CancellaMano(int posto);
+    void AggiornaPosto(int posto);
+    void AggiornaComandi();
+    void PuntatoreAttesa(bool attesa);
+    void MostraClassifica(int32_t punteggio);
+    void Raccogli(int posto);
+    void Scopri(int posto);
 
     Tavolo* t = nullptr;
     PartiTavolo p;
+    std::vector<AscoltatoreEventi*> ascoltatori;
+    QString testoFumetto; // what the bubble says, kept until a seat speaks again
+    int postoAnimato = 0; // the seat whose fold or new hand the next beat animates
     bool puntatoreAttesa = false;
     int durataNotizia = 0; // the panel's own life of a self-closing notice
 };

@@ -1,7 +1,6 @@
 #include "table/frmMain.h"
 
 #include "core/Densita.h"
-#include "core/Globale.h"
 #include "game/Abbandono.h"
 #include "table/Artwork.h"
 #include "table/BarraComandi.h"
@@ -34,8 +33,10 @@ bool PuntatoreSpostabile() {
 }
 } // namespace
 
-frmMain::frmMain(Procedura partita, QWidget* genitore)
-    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), partita(std::move(partita)) {
+frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), T(Vista, sorte),
+      partita(std::move(partita)) {
+    Sedie.Siedi(T);
     // No frame: the player moves the table by dragging the felt.
     setWindowTitle(QString());
     setFixedSize(Dimensione);
@@ -64,7 +65,8 @@ frmMain::frmMain(Procedura partita, QWidget* genitore)
     Tastiera = std::make_unique<TastieraTavolo>(T, *Tool, *frameMessage);
 
     Tool->PannelloAperto = [this] { return frameMessage->Aperto(); };
-    connect(Angolo->buttEsci, &PulsanteAngolo::Clic, this, [this] { RichiestaAbbandono(T); });
+    Tastiera->Abbandono = [this] { ChiediAbbandono(); };
+    connect(Angolo->buttEsci, &PulsanteAngolo::Clic, this, &frmMain::ChiediAbbandono);
     connect(Angolo->buttAbout, &PulsanteAngolo::Clic, this, &frmMain::InformazioniRichieste);
     connect(this, &frmMain::InformazioniRichieste, this, [this] {
         if (FinestreDelTavolo().Informazioni)
@@ -74,9 +76,11 @@ frmMain::frmMain(Procedura partita, QWidget* genitore)
     Vista.Collega(T, PartiTavolo{this, Etichette.get(), Tool, Fumetti.get(), frameMessage,
                                  Lampeggi.get(), Pittore.get(), Presa.get()});
 
-    const QScreen* schermo = QGuiApplication::primaryScreen();
-    if (schermo)
-        move(PosizioneTavolo(BancaLeft, BancaTop, Dimensione, schermo->availableGeometry()));
+}
+
+void frmMain::PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop) {
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(PosizioneTavolo(bancaLeft, bancaTop, Dimensione, schermo->availableGeometry()));
 }
 
 frmMain::~frmMain() {
@@ -146,12 +150,20 @@ void frmMain::closeEvent(QCloseEvent* e) {
         return;
     }
     e->ignore();
-    RichiestaAbbandono(T);
+    ChiediAbbandono();
 }
 
 void frmMain::reject() {
     if (partitaFinita)
         QDialog::reject();
     else
-        RichiestaAbbandono(T);
+        ChiediAbbandono();
+}
+
+void frmMain::ChiediAbbandono() {
+    if (T.AbbandonoRichiesto)
+        return;
+    // A card held in a drag lets go of the pointer before the question shows.
+    Vista.RilasciaPuntatore();
+    RichiestaAbbandono(T);
 }

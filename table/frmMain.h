@@ -5,6 +5,7 @@
 // match is over. Closing it any other way is the request to leave the match.
 
 #include "game/Tavolo.h"
+#include "players/SediaComputer.h"
 #include "table/Artwork.h"
 #include "table/Trasferimento.h"
 #include "table/VistaFinestra.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class BarraComandi;
+class Sorte;
 class Lampeggio;
 class MouseTavolo;
 class PannelloMessaggi;
@@ -29,13 +31,14 @@ class frmMain : public QDialog {
   public:
     // The match played on this table: GiocaPartita.
     using Procedura = std::function<void(Tavolo&)>;
-    explicit frmMain(Procedura partita, QWidget* genitore = nullptr);
+    frmMain(Procedura partita, Sorte& sorte, QWidget* genitore = nullptr);
     ~frmMain() override;
 
     static constexpr QSize Dimensione{1023, 723};
 
     VistaFinestra Vista;
-    Tavolo T{Vista};
+    Tavolo T;
+    SedieDellaPartita Sedie;
     // The image of the client area, at the scale of the table's pictures.
     Superficie Finestra{Dimensione, Disegni().Scala};
 
@@ -49,6 +52,11 @@ class frmMain : public QDialog {
     PannelloMessaggi* frameMessage = nullptr;
     std::unique_ptr<Lampeggio> Lampeggi;
     std::unique_ptr<TastieraTavolo> Tastiera;
+
+    // Places the table where the bank window was left (its corner in twips).
+    void PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop);
+    // The human asks to leave: Escape, "Termina partita", closing the window.
+    void ChiediAbbandono();
 
   signals:
     // "Informazioni" was pressed.

@@ -3,7 +3,8 @@
 // lays them out, so the artwork can be judged by eye. An optional second argument paints
 // them at that scale (2: as a screen of double density shows them).
 
-#include "VistaScriptata.h"
+#include "core/Sorte.h"
+#include "game/VistaSenzaSchermo.h"
 #include "game/Tavolo.h"
 #include "table/Artwork.h"
 #include "table/DisegniComuni.h"
@@ -87,14 +88,13 @@ void Mano(Tavolo& t, int posto, int primo, const int stati[5]) {
         const int n = primo + p - 1;
         t.Mani[posto][p] = static_cast<int16_t>(n);
         t.Carte[n].Stato = stati[p - 1];
-        t.Carte[n].X = static_cast<int16_t>(PosizioneCarte[posto].X + (p - 1) * PassoCarte);
-        t.Carte[n].Y = PosizioneCarte[posto].Y;
     }
 }
 
 QImage Scena(const Artwork& a, bool conMessaggio) {
-    VistaScriptata vista;
-    Tavolo t(vista);
+    VistaSenzaSchermo vista;
+    Sorte sorte;
+    Tavolo t(vista, sorte);
     vista.T = &t;
     for (int n = 1; n <= 32; ++n) {
         // An order that deals a few court cards and aces to the human.

@@ -5,7 +5,7 @@
 //   info                   the information box, as from the table
 //   avvio                  the start-up showing with its news check
 
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "core/SegnalazioniQt.h"
 #include "leaderboard/Aperture.h"
 
@@ -21,11 +21,10 @@ int main(int argc, char* argv[]) {
     const QStringList argomenti = QApplication::arguments().mid(1);
     const QString finestra = argomenti.value(0);
     if (finestra == QLatin1String("classifica")) {
-        Giocatori[1].NomeGiocatore = argomenti.value(1);
-        PunteggioDaInviare = argomenti.value(2).toInt();
-        ApriClassifica(nullptr);
+        ApriClassifica(nullptr, argomenti.value(2).toInt(), argomenti.value(1));
     } else if (finestra == QLatin1String("info") || finestra == QLatin1String("avvio")) {
-        ApriInformazioni(finestra == QLatin1String("avvio"));
+        const Sorte sorte;
+        ApriInformazioni(finestra == QLatin1String("avvio"), sorte);
     } else {
         std::fprintf(stderr, "usage: anteprima_web classifica [NAME SCORE] | info | avvio\n");
         return 2;

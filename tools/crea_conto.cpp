@@ -5,7 +5,7 @@
 // default 12345).
 
 #include "bank/Conto.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,16 +20,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "uso: crea_conto FILE COGNOME NOME SALDO [CODICE]\n");
         return 2;
     }
-    NomeFileConto = a[1];
-    CognomeIntestatario = a[2];
-    NomeIntestatario = a[3];
-    SaldoConto = saldo;
-    DataCreazione = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-    DataUltimaPartita = DataCreazione;
-    CodiceSegreto = a.value(5, QStringLiteral("12345"));
-    OreGioco = 0;
-    MinutiGioco = 0;
-    MinutiGiocati = 0;
-    NonChiedereCodice = 0;
-    return SalvaConto() ? 0 : 1;
+    DatiConto conto;
+    conto.NomeFile = a[1];
+    conto.Cognome = a[2];
+    conto.Nome = a[3];
+    conto.Saldo = saldo;
+    conto.DataCreazione = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    conto.DataUltimaPartita = conto.DataCreazione;
+    conto.CodiceSegreto = a.value(5, QStringLiteral("12345"));
+    return SalvaConto(conto) ? 0 : 1;
 }

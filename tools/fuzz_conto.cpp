@@ -2,7 +2,7 @@
 // for EstraiCampo and as a text for CodificaOttale.
 
 #include "OracoloConto.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 
 #include <QTemporaryDir>
 #include <cstdint>

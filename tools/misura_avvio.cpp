@@ -5,6 +5,7 @@
 // load of other programs on the machine does not change.
 
 #include "bank/frmBank.h"
+#include "core/Sorte.h"
 #include "core/SegnalazioniQt.h"
 
 #include <QApplication>
@@ -47,7 +48,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
-    frmBank banca;
+    Sorte sorte;
+    StatoBanca stato;
+    frmBank banca(sorte, stato);
     PrimaPittura filtro;
     banca.installEventFilter(&filtro);
     banca.show();

@@ -17,9 +17,10 @@
 #include "SegnalazioniRegistrate.h"
 #include "UmanoAlTavolo.h"
 #include "bank/Conto.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "game/Partita.h"
-#include "players/Avversari.h"
+#include "bank/Conto.h"
+#include "core/Sorte.h"
 #include "table/BarraComandi.h"
 #include "table/PannelloMessaggi.h"
 #include "table/frmMain.h"
@@ -64,55 +65,37 @@ long long ResidenteKb() {
     return -1;
 }
 
-// Passes every call on to the window's own view and times the deal: the rules turn the busy
-// pointer on before the shuffle and off after the last card.
-class VistaCronometrata : public VistaTavolo {
+// Listens to the table's events and times the deal: from the event that starts it (the busy
+// pointer goes on before the shuffle) to the one after the last card.
+class CronometroDistribuzione : public AscoltatoreEventi {
   public:
-    explicit VistaCronometrata(VistaTavolo& vera) : v(vera) {}
     int Distribuzioni = 0;
 
-    void Attendi(int ms) override { v.Attendi(ms); }
-    void ImpostaTestoSoldi(int posto, const QString& testo) override {
-        v.ImpostaTestoSoldi(posto, testo);
-    }
-    void ImpostaTestoPiatto(const QString& testo) override { v.ImpostaTestoPiatto(testo); }
-    void ImpostaTestoUltima(const QString& testo) override { v.ImpostaTestoUltima(testo); }
-    void AggiornaPosto(int posto) override { v.AggiornaPosto(posto); }
-    void DisegnaMano(int posto) override {
-        if (inDistribuzione)
-            ++carte;
-        v.DisegnaMano(posto);
-    }
-    void CancellaMano(int posto) override { v.CancellaMano(posto); }
-    void MostraMazzo(int posto) override { v.MostraMazzo(posto); }
-    void AggiornaComandi() override { v.AggiornaComandi(); }
-    void AttendiUmano() override { v.AttendiUmano(); }
-    void MostraMessaggio(const QString& testo, int modo) override {
-        v.MostraMessaggio(testo, modo);
-    }
-    void LampeggiaNome(int posto) override { v.LampeggiaNome(posto); }
-    void FermaLampeggio() override { v.FermaLampeggio(); }
-    void MostraUltimaMano() override { v.MostraUltimaMano(); }
-    void RilasciaPuntatore() override { v.RilasciaPuntatore(); }
-    void PuntatoreAttesa(bool attesa) override {
-        if (attesa) {
+    void Evento(const EventoGioco& e) override {
+        switch (e.Tipo) {
+        case TipoEvento::DistribuzioneIniziata:
             inDistribuzione = true;
             carte = 0;
             orologio.start();
-        }
-        v.PuntatoreAttesa(attesa);
-        if (!attesa && inDistribuzione) {
+            break;
+        case TipoEvento::CartaDistribuita:
+            carte += inDistribuzione ? 1 : 0;
+            break;
+        case TipoEvento::DistribuzioneFinita:
+            if (!inDistribuzione)
+                break;
             inDistribuzione = false;
             ++Distribuzioni;
             std::printf("distribuzione %lld %d\n", static_cast<long long>(orologio.elapsed()),
                         carte);
             std::fflush(stdout);
+            break;
+        default:
+            break;
         }
     }
-    void MostraClassifica() override { v.MostraClassifica(); }
 
   private:
-    VistaTavolo& v;
     QElapsedTimer orologio;
     bool inDistribuzione = false;
     int carte = 0;
@@ -123,7 +106,7 @@ class VistaCronometrata : public VistaTavolo {
 // measured it asks to leave with Escape; the hand under way is played out.
 class Robot : public UmanoAlTavolo {
   public:
-    Robot(frmMain& f, const VistaCronometrata& vista, const Opzioni& o)
+    Robot(frmMain& f, const CronometroDistribuzione& vista, const Opzioni& o)
         : UmanoAlTavolo(f), vista(vista), o(o) {}
 
   private:
@@ -181,7 +164,8 @@ class Robot : public UmanoAlTavolo {
         case MessaggioImporto: {
             int32_t v = std::min(f.T.Posti[1].Soldi, int32_t{10});
             if (testo.contains(QStringLiteral("apertura")))
-                v = std::min({PuntataMassima, f.T.Piatto, f.T.Posti[1].Soldi, int32_t{30}});
+                v = std::min({f.T.Assetto.PuntataMassima, f.T.Piatto, f.T.Posti[1].Soldi,
+                              int32_t{30}});
             pannello.BoxTesto->selectAll();
             QTest::keyClicks(pannello.BoxTesto, QString::number(std::max(v, int32_t{1})));
             QTest::keyClick(pannello.BoxTesto, Qt::Key_Return);
@@ -202,7 +186,7 @@ class Robot : public UmanoAlTavolo {
         }
     }
 
-    const VistaCronometrata& vista;
+    const CronometroDistribuzione& vista;
     const Opzioni& o;
     int misurate = 0;
     bool lasciato = false;
@@ -250,24 +234,27 @@ int main(int argc, char* argv[]) {
         return 1;
     ImpostaPercorsoProgramma(cartella.path());
 
-    NomeFileConto = QStringLiteral("Misura");
-    CognomeIntestatario = QStringLiteral("Rossi");
-    NomeIntestatario = QStringLiteral("Mario");
-    SaldoConto = 5000;
-    DataCreazione = QStringLiteral("01/02/2023");
-    DataUltimaPartita = QStringLiteral("01/03/2023");
-    CodiceSegreto = QStringLiteral("12345");
-    Giocatori[1] = ProfiloGiocatore{QStringLiteral("MARIO"), {}};
+    Sorte sorte(o.Seme);
+    frmMain f(GiocaPartita, sorte);
+    DatiConto& conto = f.T.Conto;
+    conto.NomeFile = QStringLiteral("Misura");
+    conto.Cognome = QStringLiteral("Rossi");
+    conto.Nome = QStringLiteral("Mario");
+    conto.Saldo = 5000;
+    conto.DataCreazione = QStringLiteral("01/02/2023");
+    conto.DataUltimaPartita = QStringLiteral("01/03/2023");
+    conto.CodiceSegreto = QStringLiteral("12345");
+    f.T.SalvaConto = [](const DatiConto& c) { return SalvaConto(c); };
+    AssettoPartita& assetto = f.T.Assetto;
+    assetto.Giocatori[1] = ProfiloGiocatore{QStringLiteral("MARIO"), {}};
     for (int s = 2; s <= 4; ++s)
-        Giocatori[s] = Avversari()[s];
-    Prelievo = 1000;
-    PuntataMassima = 100;
-    SemeCasuale(o.Seme);
+        assetto.Giocatori[static_cast<size_t>(s)] = Avversari()[static_cast<size_t>(s - 1)];
+    assetto.Prelievo = 1000;
+    assetto.PuntataMassima = 100;
 
-    frmMain f(GiocaPartita);
-    f.Vista.FattoreAttese = o.Fattore;
-    VistaCronometrata vista(f.Vista);
-    f.T.Vista = &vista;
+    f.Vista.Tempo.FattoreAttese = o.Fattore;
+    CronometroDistribuzione vista;
+    f.Vista.Aggiungi(&vista);
     Robot umano(f, vista, o);
     QObject::connect(&f, &QDialog::finished, &app, [] {
         // Once the closed window's events are through.

@@ -124,7 +124,7 @@ class TestAltaDensitaFinestre : public QObject {
     void banca() {
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         QCOMPARE(b->devicePixelRatio(), qreal(S));
         const ArtworkBanca& d = DisegniBanca();
 

@@ -3,7 +3,7 @@
 // the labels that show them.
 
 #include "FinestraDiProva.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "table/BarraComandi.h"
 #include "table/EtichetteTavolo.h"
 #include "table/Forma.h"

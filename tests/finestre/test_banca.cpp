@@ -229,7 +229,7 @@ class TestBanca : public QObject {
             conto.NonChiedere = 1;
             c.Scrivi(conto);
         }
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         bool pannelloAperto = false;
         if (prelievo)
             Poi([&] {
@@ -252,12 +252,12 @@ class TestBanca : public QObject {
         conto.NonChiedere = 1;
         c.Scrivi(conto);
         {
-            auto b = BancaAperta();
+            auto b = BancaAperta(c);
             QVERIFY(b->close());
             QCOMPARE(b->result(), int(QDialog::Rejected));
         }
         {
-            auto b = BancaAperta();
+            auto b = BancaAperta(c);
             bool rifiutata = false;
             Poi([&] {
                 rifiutata = !b->close() && b->isVisible() && b->containerPrelievo->isVisible();
@@ -277,7 +277,7 @@ class TestBanca : public QObject {
     void pulsantiAccesi() {
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         const ArtworkBanca& d = DisegniBanca();
         QList<PulsanteBanca*> tutti{b->NuovaPartita, b->NuovoConto, b->EliminaConto, b->Classifica,
                                     b->Esci};
@@ -313,7 +313,7 @@ class TestBanca : public QObject {
     // Dragging the background moves the window and records where it is, in twips.
     void spostamento() {
         CartellaBanca c;
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         const QPoint prima = b->pos();
         QCOMPARE(BancaLeft, prima.x() * 15);
         QCOMPARE(BancaTop, prima.y() * 15);
@@ -330,7 +330,7 @@ class TestBanca : public QObject {
     // The leaderboard and the information window are asked for, not shown, by the bank.
     void richieste() {
         CartellaBanca c;
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         QSignalSpy classifica(b.get(), &frmBank::ClassificaRichiesta);
         QSignalSpy informazioni(b.get(), &frmBank::InformazioniRichieste);
         PunteggioDaInviare = 1234;

@@ -84,7 +84,7 @@ class TestBancaCodice : public QObject {
         QFETCH(bool, aperto);
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         ContainerCodice& k = *b->containerCodice;
         bool comandiSpenti = false;
         Poi([&] {
@@ -112,7 +112,7 @@ class TestBancaCodice : public QObject {
     void tastiera() {
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         Poi([&] {
             QTest::keyClicks(b->containerCodice->Cifra[1], QStringLiteral("0542"));
             QTest::keyClick(b->containerCodice->Cifra[1], Qt::Key_Backspace);
@@ -137,7 +137,7 @@ class TestBancaCodice : public QObject {
         QFETCH(int, dopo);
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         NonChiedereCodice = static_cast<int16_t>(prima);
         bool iniziale = true;
         Poi([&] {
@@ -155,7 +155,7 @@ class TestBancaCodice : public QObject {
     void codiceErrato() {
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         Poi([&] {
             b->containerCodice->DontAskForPassword->setChecked(true);
             Digita(*b->containerCodice, "54321K");
@@ -187,7 +187,7 @@ class TestBancaCodice : public QObject {
     void codiceRicordato() {
         CartellaBanca c;
         c.Scrivi({ContoDiProva{QStringLiteral("Bianchi")}, ContoDiProva{QStringLiteral("Zeta")}});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         int tastierini = 0;
         auto tentativo = [&](bool conCodice) {
             Poi([&, conCodice] {
@@ -219,7 +219,7 @@ class TestBancaCodice : public QObject {
         ContoDiProva conto{QStringLiteral("Bianchi")};
         conto.NonChiedere = 1;
         c.Scrivi(conto);
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         bool tastierino = true;
         Poi([&] {
             tastierino = b->containerCodice->isVisible();
@@ -262,7 +262,7 @@ class TestBancaCodice : public QObject {
                            QStringLiteral("Mario"), saldo};
         conto.NonChiedere = static_cast<int16_t>(nonChiedere);
         c.Scrivi({conto, ContoDiProva{QStringLiteral("Zeta"), QStringLiteral("Zanetti")}});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         for (bool r : risposte)
             segnali->RisposteDomande.push_back(r);
         bool tastierino = false;
@@ -293,7 +293,7 @@ class TestBancaCodice : public QObject {
         conto.Saldo = 100;
         conto.Ore = 3;
         c.Scrivi(conto);
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         QTest::mouseClick(b->EliminaConto, Qt::LeftButton);
         QCOMPARE(b->Conto->count(), 0);
         QCOMPARE(NomeFileConto, QString());
@@ -311,7 +311,7 @@ class TestBancaCodice : public QObject {
         ContoDiProva conto{QStringLiteral("Bianchi")};
         conto.Saldo = 100;
         c.Scrivi(conto);
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         QVERIFY(QFile::remove(c.Percorso(QStringLiteral("Bianchi.POB"))));
         QTest::mouseClick(b->EliminaConto, Qt::LeftButton);
         QCOMPARE(segnali->Avvisi,

@@ -61,7 +61,7 @@ class TestBancaNuovoConto : public QObject {
     void moduloVuoto() {
         CartellaBanca c;
         c.Scrivi({ContoDiProva{QStringLiteral("Bianchi")}, ContoDiProva{QStringLiteral("Zeta")}});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         QTest::mouseMove(b->NuovoConto, QPoint(20, 20));
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
         QCOMPARE(b->NuovoConto->Tag, 7);
@@ -125,7 +125,7 @@ class TestBancaNuovoConto : public QObject {
         QFETCH(QStringList, avvisi);
         QFETCH(bool, chiestoFile);
         CartellaBanca c;
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
         // Typed as pasted: key clicks cannot type an accented letter.
         b->Nome->insert(nome);
@@ -252,7 +252,7 @@ class TestBancaNuovoConto : public QObject {
     void contoCompleto() {
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Zeta")});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
         QTest::keyClicks(b->Nome, QStringLiteral("Anna Maria 2"));
         QTest::keyClicks(b->Cognome, QStringLiteral("D'Angelo"));
@@ -298,7 +298,7 @@ class TestBancaNuovoConto : public QObject {
         QFETCH(QString, secondo);
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Zeta")});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
         QTest::keyClicks(b->Nome, QStringLiteral("Mario"));
         QTest::keyClicks(b->Cognome, QStringLiteral("Rossi"));
@@ -341,7 +341,7 @@ class TestBancaNuovoConto : public QObject {
         CartellaBanca c;
         if (altriConti)
             c.Scrivi({ContoDiProva{QStringLiteral("Anna")}, ContoDiProva{QStringLiteral("Zeta")}});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         if (altriConti)
             b->Conto->setCurrentRow(1);
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);

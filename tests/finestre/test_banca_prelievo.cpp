@@ -53,7 +53,7 @@ class TestBancaPrelievo : public QObject {
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi"), QStringLiteral("Rossi"),
                               QStringLiteral("Mario"), saldo});
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         bool tastierino = false;
         if (codice)
             Poi([&] {
@@ -98,7 +98,7 @@ class TestBancaPrelievo : public QObject {
         conto.Saldo = 10000;
         conto.NonChiedere = 1;
         c.Scrivi(conto);
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         ContainerPrelievo& p = *b->containerPrelievo;
         Poi([&] {
             QVERIFY(p.isVisible());
@@ -136,7 +136,7 @@ class TestBancaPrelievo : public QObject {
         const QString rifiuto = QStringLiteral(
             "Sul tuo conto non ci sono fondi sufficienti per coprire questa richiesta.");
         {
-            auto b = BancaAperta();
+            auto b = BancaAperta(c);
             ContainerPrelievo& p = *b->containerPrelievo;
             Poi([&] {
                 Scegli(p.Prelievi, 4);
@@ -188,7 +188,7 @@ class TestBancaPrelievo : public QObject {
                            QStringLiteral("Mario"), saldo};
         conto.NonChiedere = 1;
         c.Scrivi(conto);
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         bool ancoraAperto = false;
         Poi([&] {
             Scegli(b->containerPrelievo->Prelievi, scelta);
@@ -228,7 +228,7 @@ class TestBancaPrelievo : public QObject {
         ContoDiProva conto{QStringLiteral("Bianchi"), QStringLiteral("Rossi"), umano};
         conto.NonChiedere = 1;
         c.Scrivi(conto);
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         CasualeForzato casuale{estratto};
         Poi([&] { QTest::mouseClick(b->containerPrelievo->Command1, Qt::LeftButton); });
         QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
@@ -259,7 +259,7 @@ class TestBancaPrelievo : public QObject {
         const QByteArray prima = f.readAll();
         f.close();
         const QDateTime modificato = QFileInfo(percorso).lastModified();
-        auto b = BancaAperta();
+        auto b = BancaAperta(c);
         Poi([&] {
             b->containerCodice->DontAskForPassword->setChecked(true);
             for (int i : {1, 2, 3, 4, 5})

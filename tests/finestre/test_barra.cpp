@@ -3,7 +3,7 @@
 
 #include "FinestraDiProva.h"
 #include "SegnalazioniRegistrate.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "game/Azioni.h"
 #include "table/BarraComandi.h"
 #include "table/PannelloMessaggi.h"

@@ -3,7 +3,7 @@
 
 #include "FinestraDiProva.h"
 #include "SegnalazioniRegistrate.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "table/Artwork.h"
 #include "table/BarraComandi.h"
 #include "table/EtichetteTavolo.h"

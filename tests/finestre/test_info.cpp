@@ -4,7 +4,7 @@
 #include "ImpostazioniDiProva.h"
 #include "SegnalazioniRegistrate.h"
 #include "ServerOstile.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "leaderboard/PulsanteColorato.h"
 #include "leaderboard/RichiestaHttp.h"
 #include "leaderboard/frmInfo.h"

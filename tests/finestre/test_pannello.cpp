@@ -3,7 +3,7 @@
 
 #include "FinestraDiProva.h"
 #include "SegnalazioniRegistrate.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "game/Messaggi.h"
 #include "table/EtichetteTavolo.h"
 #include "table/Forma.h"

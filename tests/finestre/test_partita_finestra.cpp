@@ -7,7 +7,7 @@
 #include "TavoloDisegnato.h"
 #include "UmanoAlTavolo.h"
 #include "bank/Conto.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "game/Partita.h"
 #include "players/Avversari.h"
 #include "table/BarraComandi.h"

@@ -8,7 +8,7 @@
 #include "SegnalazioniRegistrate.h"
 #include "ServerDiProva.h"
 #include "app/FinestreWeb.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "game/FinePartita.h"
 #include "leaderboard/Aperture.h"
 #include "leaderboard/Notifiche.h"

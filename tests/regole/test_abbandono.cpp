@@ -1,7 +1,8 @@
 // The request to end the match: the question's two forms, yes and no, and a second press.
 
 #include "VistaScriptata.h"
-#include "core/Globale.h"
+#include "core/Sorte.h"
+#include "core/Cartella.h"
 #include "game/Abbandono.h"
 #include "game/Tavolo.h"
 
@@ -33,7 +34,8 @@ class TestAbbandono : public QObject {
         QFETCH(QString, testo);
         QFETCH(bool, abbandono);
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         t.Posti[1].Soldi = soldi;
         v.Risposte.push_back(risposta);
@@ -45,17 +47,12 @@ class TestAbbandono : public QObject {
         QCOMPARE(v.Messaggi[0].Modo, int(MessaggioDomanda));
         QCOMPARE(t.AbbandonoRichiesto, abbandono);
         QCOMPARE(v.UltimaMano, abbandono);
-        // The pointer is freed before asking; a yes never reaches an interrupted panel.
-        const qsizetype rilascio = v.Registro.indexOf("RilasciaPuntatore");
-        QVERIFY(rilascio >= 0);
-        QVERIFY(rilascio < v.Registro.indexOf(QRegularExpression(
-                               "Messaggio .*", QRegularExpression::DotMatchesEverythingOption)));
-        QCOMPARE(Risposta, QStringLiteral("0"));
     }
 
     void noLasciaTuttoComEra() {
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         t.Posti[1].Soldi = 700;
         t.Turno = 3;
@@ -74,7 +71,8 @@ class TestAbbandono : public QObject {
 
     void secondaRichiestaDopoIlSiNonFaNiente() {
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         t.Posti[1].Soldi = 500;
         v.Risposte.push_back("1");
@@ -82,18 +80,17 @@ class TestAbbandono : public QObject {
         QVERIFY(t.AbbandonoRichiesto);
         const QStringList primo = v.Registro;
 
-        Risposta = QStringLiteral("150");
         RichiestaAbbandono(t);
 
         QCOMPARE(v.Registro, primo);
-        QCOMPARE(Risposta, QStringLiteral("150"));
         QVERIFY(t.AbbandonoRichiesto);
     }
 
     void unaRispostaDiversaDaSiENo() {
         // Only "1" is yes: whatever else the panel leaves means no.
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         t.Posti[1].Soldi = 100;
         v.Risposte.push_back("");

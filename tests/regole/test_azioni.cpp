@@ -519,14 +519,14 @@ class TestAzioni : public QObject {
         p.t.PrimoDiMano = 2;
         p.t.Apertore = static_cast<int16_t>(apertorePrima);
         p.t.ControbuioAmmesso = true;
-        p.t.ToolBotText = QStringLiteral("prima");
+        p.v.TestoFumetto = QStringLiteral("prima");
         p.Turno(turno);
         EseguiAzione(p.t, 1);
         QCOMPARE(int(p.t.Apertore), apertoreDopo);
         QCOMPARE(p.t.ControbuioAmmesso, controbuioDopo);
         QCOMPARE(int(p.t.FumettoPosto), 0);
         // No speech and no pause for "Vedo le carte".
-        QCOMPARE(p.t.ToolBotText, QStringLiteral("prima"));
+        QCOMPARE(p.v.TestoFumetto, QStringLiteral("prima"));
         QVERIFY(p.v.Attese.empty());
     }
 
@@ -565,8 +565,7 @@ class TestAzioni : public QObject {
         QCOMPARE(p.v.Conta("DisegnaMano 3"), 25);
         QCOMPARE(p.v.Registro.last(), QStringLiteral("CancellaMano 3"));
         for (int n = 11; n <= 15; ++n) {
-            // Gathered on the middle card, then discarded.
-            QCOMPARE(int(p.t.Carte[n].X), PosizioneCarte[3].X + 2 * PassoCarte);
+            // Gathered (the table's beat), then discarded.
             QCOMPARE(int(p.t.Carte[n].Possessore), -1);
             QCOMPARE(p.t.Carte[n].Stato, int32_t(StatoNonDisegnata));
         }

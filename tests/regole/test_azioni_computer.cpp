@@ -3,6 +3,7 @@
 
 #include "CarteDiProva.h"
 #include "TavoloDiProva.h"
+#include "game/Parole.h"
 #include "game/Azioni.h"
 #include "game/ValutaMano.h"
 
@@ -23,7 +24,6 @@ class TestAzioniComputer : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { ImpostaSorgenteCasuale({}); }
 
     // Seat 2 acts with the pot at 5000, the bet to match at 1250 (its own stake 250) and a
     // chosen amount of 1250 where the action needs one.
@@ -77,20 +77,20 @@ class TestAzioniComputer : public QObject {
         p.t.Aperto = codice != 4;
         p.t.Apertore = 3;
         p.t.PuntataScelta = 1250;
-        p.t.ToolBotText = QStringLiteral("prima");
+        p.v.TestoFumetto = QStringLiteral("prima");
         p.Turno(2);
         int bollaAllaPrimaAttesa = -1;
         QString testoAllaPrimaAttesa;
         p.v.DopoAttesa = [&](int) {
             if (bollaAllaPrimaAttesa < 0) {
                 bollaAllaPrimaAttesa = p.t.FumettoPosto;
-                testoAllaPrimaAttesa = p.t.ToolBotText;
+                testoAllaPrimaAttesa = p.v.TestoFumetto;
             }
         };
 
         EseguiAzione(p.t, codice);
 
-        QCOMPARE(p.t.ToolBotText, detto);
+        QCOMPARE(p.v.TestoFumetto, detto);
         QCOMPARE(p.v.Attese, attese);
         if (!attese.empty()) {
             // The words are in the bubble, and the bubble is up, while the player pauses.
@@ -134,8 +134,8 @@ class TestAzioniComputer : public QObject {
         QFETCH(int, posto);
         static const int16_t FasePerCodice[19] = {0, 0, 0, 0, 1, 1, 1, 1, 1, 2,
                                                   2, 2, 3, 3, 4, 4, 4, 4, 4};
-        SemeCasuale(static_cast<uint32_t>(codice * 10 + posto));
         TavoloDiProva p;
+        p.sorte.Semina(static_cast<uint32_t>(codice * 10 + posto));
         ManoDiProva(p.t, 1, "Ac Aq Af 7p 9c");
         ManoDiProva(p.t, 2, "Rc Rq 8f 9p Fc");
         ManoDiProva(p.t, 3, "7c 8q 9f 10p Dc");
@@ -166,10 +166,10 @@ class TestAzioniComputer : public QObject {
         // What moved is what the labels show.
         for (int s = 1; s <= 4; ++s) {
             if (p.t.Posti[s].Soldi != 5000)
-                QCOMPARE(p.v.TestoSoldi[s], TestoSoldi(p.t.Posti[s].Soldi));
+                QCOMPARE(p.v.TestoSoldi[s], Parole::Soldi(p.t.Posti[s].Soldi));
         }
         if (p.t.Piatto != 400)
-            QCOMPARE(p.v.TestoPiatto, TestoPiatto(p.t.Piatto));
+            QCOMPARE(p.v.TestoPiatto, Parole::Piatto(p.t.Piatto));
     }
 };
 

@@ -38,7 +38,6 @@ const char* const Annunci[5] = {"", "Cambio una carta", "Cambio due carte", "Cam
 class TestCambio : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { ImpostaSorgenteCasuale({}); }
 
     void valutaProgetto_data() {
         QTest::addColumn<QString>("mano");
@@ -93,14 +92,14 @@ class TestCambio : public QObject {
         p.t.Fase = FaseCambio;
         p.Turno(2);
         ValutaMano(p.t, 2);
-        CasualeForzato forzati{r}; // drawn whatever the number of cards
+        CasualeForzato forzati{p.sorte, {r}}; // drawn whatever the number of cards
         const int n = static_cast<int>(scartate.split(' ').size());
 
         ScegliCambio(p.t);
 
         QCOMPARE(forzati.Restanti(), 0);
         QCOMPARE(Scartate(p.t, 2), scartate);
-        QCOMPARE(p.t.ToolBotText, QString::fromUtf8(Annunci[n]));
+        QCOMPARE(p.v.TestoFumetto, QString::fromUtf8(Annunci[n]));
         QCOMPARE(p.v.Fumetti, QStringList{QString::fromUtf8(Annunci[n])});
         QCOMPARE(p.v.Attese, std::vector<int>{700});
         // Selected backs from the left, as many as announced.
@@ -132,7 +131,7 @@ class TestCambio : public QObject {
         p.t.Fase = FaseCambio;
         p.Turno(2);
         ValutaMano(p.t, 2);
-        CasualeForzato forzati{0.99f};
+        CasualeForzato forzati{p.sorte, {0.99f}};
 
         EseguiAzione(p.t, 12);
 
@@ -148,15 +147,17 @@ class TestCambio : public QObject {
     // Over many dealt hands, whatever the hand: selected backs = cards announced = cards
     // marked to go.
     void dorsiComeAnnunciati() {
-        SemeCasuale(2024);
+        // One source for the hands and the players' chances, as one match would have.
+        Sorte caso(2024);
         for (int prova = 0; prova < 3000; ++prova) {
             TavoloDiProva p;
+            p.t.Caso = &caso;
             // Five distinct cards out of the 32.
             int usate[32] = {};
             QStringList mano;
             static const char* const Ranghi[8] = {"A", "7", "8", "9", "10", "F", "D", "R"};
             while (mano.size() < 5) {
-                const int k = CasualeTra(0, 31);
+                const int k = caso.CasualeTra(0, 31);
                 if (usate[k]++)
                     continue;
                 mano << QString::fromLatin1(Ranghi[k / 4]) + QStringLiteral("cqfp").at(k % 4);
@@ -172,7 +173,7 @@ class TestCambio : public QObject {
                 static_cast<int>(Scartate(p.t, 3).split(' ', Qt::SkipEmptyParts).size());
             QVERIFY2(selezionati == daCambiare, qPrintable(mano.join(' ')));
             if (daCambiare >= 1 && daCambiare <= 4)
-                QCOMPARE(p.t.ToolBotText, QString::fromUtf8(Annunci[daCambiare]));
+                QCOMPARE(p.v.TestoFumetto, QString::fromUtf8(Annunci[daCambiare]));
         }
     }
 };

@@ -29,7 +29,7 @@ bool AperturaForte(TavoloDiProva& p) {
     ManoDiProva(p.t, 2, "7c 8q 9f 10p Fc");
     p.t.Fase = FaseApertura;
     p.t.Piatto = 2000;
-    return ScegliAzione(p.t) == 4 && p.t.PuntataScelta == PuntataMassima / 2;
+    return ScegliAzione(p.t) == 4 && p.t.PuntataScelta == p.t.Assetto.PuntataMassima / 2;
 }
 
 bool RilancioAlMassimo(TavoloDiProva& p) {
@@ -37,7 +37,7 @@ bool RilancioAlMassimo(TavoloDiProva& p) {
     p.t.Fase = FaseApertura;
     p.t.Aperto = true;
     p.t.PuntataCorrente = 200;
-    return ScegliAzione(p.t) == 7 && p.t.PuntataScelta == PuntataMassima;
+    return ScegliAzione(p.t) == 7 && p.t.PuntataScelta == p.t.Assetto.PuntataMassima;
 }
 
 bool Bluff(TavoloDiProva& p) {
@@ -61,8 +61,13 @@ bool TieneIlKicker(TavoloDiProva& p) {
     p.t.Turno = 2;
     ValutaMano(p.t, 2);
     ScegliCambio(p.t);
-    return p.t.ToolBotText == QStringLiteral("Cambio due carte");
+    return p.v.TestoFumetto == QStringLiteral("Cambio due carte");
 }
+
+// The character's chances by the index the table of cases uses.
+constexpr float Indole::*Probabilita[] = {&Indole::Buio, &Indole::Forte, &Indole::Rilancio,
+                                          &Indole::Bluff, &Indole::Parola};
+enum { ProbBuio, ProbForte, ProbRilancio, ProbBluff, ProbParola };
 
 } // namespace
 
@@ -71,7 +76,6 @@ Q_DECLARE_METATYPE(Prova)
 class TestCaratteri : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { ImpostaSorgenteCasuale({}); }
 
     void frequenze_data() {
         QTest::addColumn<int>("giocatore");
@@ -89,7 +93,8 @@ class TestCaratteri : public QObject {
             {"parola", Parola, ProbParola},
             {"tiene il kicker", TieneIlKicker, ProbBluff},
         };
-        for (int g = 1; g <= 5; ++g)
+        // Every character of the roster, however many there are.
+        for (int g = 0; g < static_cast<int>(Avversari().size()); ++g)
             for (const auto& c : comportamenti)
                 QTest::addRow("%s, %s", qPrintable(Avversari()[g].NomeGiocatore), c.Nome)
                     << g << c.Fa << c.Parametro;
@@ -99,15 +104,16 @@ class TestCaratteri : public QObject {
         QFETCH(Prova, prova);
         QFETCH(int, parametro);
         constexpr int Prove = 20000;
-        SemeCasuale(static_cast<uint32_t>(giocatore * 100 + parametro));
         TavoloDiProva p;
-        Giocatori[2] = Avversari()[giocatore];
+        p.sorte.Semina(static_cast<uint32_t>((giocatore + 1) * 100 + parametro + 1));
+        const ProfiloGiocatore& carattere = Avversari()[static_cast<size_t>(giocatore)];
+        p.t.Assetto.Giocatori[2] = carattere;
         p.Turno(2);
         int volte = 0;
         for (int i = 0; i < Prove; ++i)
             volte += prova(p) ? 1 : 0;
 
-        const double atteso = Avversari()[giocatore].Parametri[parametro];
+        const double atteso = carattere.Carattere.*Probabilita[parametro];
         const double visto = double(volte) / Prove;
         // Five standard deviations, and never closer than half a percent.
         const double tolleranza = std::max(0.005, 5 * std::sqrt(atteso * (1 - atteso) / Prove));

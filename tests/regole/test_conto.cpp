@@ -4,7 +4,7 @@
 #include "SegnalazioniRegistrate.h"
 #include "Windows1252.h"
 #include "bank/Conto.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 
 #include <QDir>
 #include <QFile>
@@ -257,13 +257,13 @@ class TestConto : public QObject {
         QFETCH(QByteArray, atteso);
         // A longer old file: the new contents must replace it whole, with no old tail left.
         QVERIFY(Scrivi(Percorso("Letto.POB"), QByteArray(4000, '7')));
-        conto.Applica();
+        const DatiConto dati = conto.Conto();
 
-        QVERIFY(SalvaConto());
+        QVERIFY(SalvaConto(dati));
         QCOMPARE(Contenuto(Percorso("Letto.POB")), atteso);
         QCOMPARE(segnalazioni->Avvisi, QStringList());
         QCOMPARE(Elenco(cartella->path()), QStringList{"Letto.POB"});
-        QCOMPARE(IstantaneaConto::Cattura(), conto);
+        QCOMPARE(IstantaneaConto::Di(dati), conto);
     }
 
     void fileValidi_data() {
@@ -292,10 +292,10 @@ class TestConto : public QObject {
     void fileValidi() {
         QFETCH(QByteArray, contenuto);
         QFETCH(IstantaneaConto, atteso);
-        ContoSentinella().Applica();
+        DatiConto letto = ContoSentinella().Conto();
         QVERIFY(Scrivi(Percorso("Letto.POB"), contenuto));
-        QVERIFY(LeggiConto("Letto"));
-        QCOMPARE(IstantaneaConto::Cattura(), atteso);
+        QVERIFY(LeggiConto("Letto", letto));
+        QCOMPARE(IstantaneaConto::Di(letto), atteso);
     }
 
     void fileDanneggiati_data() {
@@ -374,10 +374,10 @@ class TestConto : public QObject {
         else if (forma == "dispositivo")
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Percorso("Rotto.POB")));
         const IstantaneaConto prima = ContoSentinella();
-        prima.Applica();
+        DatiConto letto = prima.Conto();
 
-        QVERIFY(!LeggiConto("Rotto"));
-        QCOMPARE(IstantaneaConto::Cattura(), prima);
+        QVERIFY(!LeggiConto("Rotto", letto));
+        QCOMPARE(IstantaneaConto::Di(letto), prima);
     }
 
     void andataERitorno_data() {
@@ -416,11 +416,10 @@ class TestConto : public QObject {
     }
     void andataERitorno() {
         QFETCH(IstantaneaConto, conto);
-        conto.Applica();
-        QVERIFY(SalvaConto());
-        ContoSentinella().Applica();
-        QVERIFY(LeggiConto(conto.NomeFile));
-        QCOMPARE(IstantaneaConto::Cattura(), conto);
+        QVERIFY(SalvaConto(conto.Conto()));
+        DatiConto letto = ContoSentinella().Conto();
+        QVERIFY(LeggiConto(conto.NomeFile, letto));
+        QCOMPARE(IstantaneaConto::Di(letto), conto);
         QCOMPARE(segnalazioni->Avvisi, QStringList());
     }
 
@@ -453,7 +452,7 @@ class TestConto : public QObject {
         nuovo.Saldo = 5;
         if (caso == "troppo-grande")
             nuovo.Cognome = QString(30000, u'A');
-        nuovo.Applica();
+        const DatiConto dati = nuovo.Conto();
 
         bool salvato = true;
         if (caso == "disco-pieno") {
@@ -465,16 +464,16 @@ class TestConto : public QObject {
             limite.rlim_cur = 16;
             const auto vecchioGestore = std::signal(SIGXFSZ, SIG_IGN);
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-            salvato = SalvaConto();
+            salvato = SalvaConto(dati);
             setrlimit(RLIMIT_FSIZE, &vecchioLimite);
             std::signal(SIGXFSZ, vecchioGestore);
         } else {
-            salvato = SalvaConto();
+            salvato = SalvaConto(dati);
         }
 
         QVERIFY(!salvato);
         QCOMPARE(segnalazioni->Avvisi, QStringList{MessaggioErrore});
-        QCOMPARE(IstantaneaConto::Cattura(), nuovo);
+        QCOMPARE(IstantaneaConto::Di(dati), nuovo);
         if (caso == "cartella-conto")
             QVERIFY(QFileInfo(protetto).isDir());
         else

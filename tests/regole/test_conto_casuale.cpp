@@ -4,7 +4,7 @@
 #include "IstantaneaConto.h"
 #include "OracoloConto.h"
 #include "Windows1252.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "bank/Conto.h"
 
 #include <QElapsedTimer>
@@ -33,18 +33,18 @@ int16_t Int16Casuale(QRandomGenerator& caso) {
     return static_cast<int16_t>(caso.bounded(-32768, 32768));
 }
 
-// A well-formed file for a random account.
-QByteArray ContoCasuale(QRandomGenerator& caso) {
-    CognomeIntestatario = TestoCasuale(caso);
-    NomeIntestatario = TestoCasuale(caso);
-    SaldoConto = static_cast<int32_t>(caso.generate());
-    DataCreazione = TestoCasuale(caso);
-    DataUltimaPartita = TestoCasuale(caso);
-    CodiceSegreto = TestoCasuale(caso);
-    OreGioco = Int16Casuale(caso);
-    MinutiGioco = Int16Casuale(caso);
-    NonChiedereCodice = Int16Casuale(caso);
-    return ContenutoConto();
+// A random account, and its well-formed file.
+QByteArray ContoCasuale(QRandomGenerator& caso, DatiConto& c) {
+    c.Cognome = TestoCasuale(caso);
+    c.Nome = TestoCasuale(caso);
+    c.Saldo = static_cast<int32_t>(caso.generate());
+    c.DataCreazione = TestoCasuale(caso);
+    c.DataUltimaPartita = TestoCasuale(caso);
+    c.CodiceSegreto = TestoCasuale(caso);
+    c.OreGioco = Int16Casuale(caso);
+    c.MinutiGioco = Int16Casuale(caso);
+    c.NonChiedereCodice = Int16Casuale(caso);
+    return ContenutoConto(c);
 }
 
 QByteArray Guasta(QByteArray dati, QRandomGenerator& caso) {
@@ -109,16 +109,19 @@ class TestContoCasuale : public QObject {
                 break;
             case 2: {
                 // A freshly written account must read back as it was.
-                dati = ContoCasuale(caso);
-                const IstantaneaConto scritto = IstantaneaConto::Cattura();
-                ContoSentinella().Applica();
-                QVERIFY2(DecodificaConto(dati), dati.constData());
-                QVERIFY2(IstantaneaConto::Cattura() == scritto, dati.constData());
+                DatiConto conto;
+                dati = ContoCasuale(caso, conto);
+                DatiConto letto = ContoSentinella().Conto();
+                QVERIFY2(DecodificaConto(dati, letto), dati.constData());
+                letto.NomeFile = conto.NomeFile;
+                QVERIFY2(IstantaneaConto::Di(letto) == IstantaneaConto::Di(conto), dati.constData());
                 break;
             }
-            default:
-                dati = Guasta(ContoCasuale(caso), caso);
+            default: {
+                DatiConto conto;
+                dati = Guasta(ContoCasuale(caso, conto), caso);
                 break;
+            }
             }
             // One input in fifty also goes through a real file.
             const QString errore = ControllaConto(dati, giro % 50 == 0);
@@ -126,7 +129,8 @@ class TestContoCasuale : public QObject {
                 QFAIL(qPrintable(QStringLiteral("giro %1: %2; dati in esadecimale: %3")
                                      .arg(giro)
                                      .arg(errore, QString::fromLatin1(dati.toHex()))));
-            if (giro % 4 == 3 && DecodificaConto(dati))
+            DatiConto letto;
+            if (giro % 4 == 3 && DecodificaConto(dati, letto))
                 ++guastiLetti;
         }
         // Some damaged accounts must still read, or the loop never gets past the checks.

@@ -28,7 +28,7 @@ const QString Dieci = QStringLiteral("10c 10q 7f 9p Rc");   // below 200
 const QString Niente = QStringLiteral("7c 9q 10f Dp Ac");   // no pair, no draw
 const QString Progetto = QStringLiteral("7c 8q 9f 10p Rc"); // four to a straight
 // Exactly on the thresholds: the lowest straight topped by the ten of spades, three sevens.
-const QString ScalaMinima = QStringLiteral("Ac 7q 8f 9c 10p"); // 3656
+const QString ManoScalaMinima = QStringLiteral("Ac 7q 8f 9c 10p"); // 3656
 const QString TreSette = QStringLiteral("7c 7q 7f 9p Dc");     // 3480
 
 // "soldi=900 corrente=400 aperto buio ultimo=2 N=3": the figures that differ from a table
@@ -49,9 +49,9 @@ void Imposta(TavoloDiProva& p, const QString& figure) {
         else if (chiave == "puntata")
             t.Posti[2].Puntata = valore;
         else if (chiave == "M")
-            PuntataMassima = valore;
+            t.Assetto.PuntataMassima = valore;
         else if (chiave == "W")
-            Prelievo = valore;
+            t.Assetto.Prelievo = valore;
         else if (chiave == "N")
             for (int s = 1; s <= 4; ++s)
                 t.Posti[s].InGioco = s == 2 || (s == 1 && valore >= 2) || (s == 3 && valore >= 3) ||
@@ -97,7 +97,6 @@ class TestDecisioni : public QObject {
 
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void cleanup() { ImpostaSorgenteCasuale({}); }
 
     void regole_data() {
         Colonne();
@@ -126,7 +125,7 @@ class TestDecisioni : public QObject {
         Riga("apre, meta' intera", 1, Scala, "piatto=2000 M=1001", "0.1", 4, 500);
         Riga("apre, mai oltre il piatto", 1, Donne, "piatto=40 M=250", "0.9 0.9", 4, 40);
         Riga("apre, calibrata sui soldi", 1, Scala, "piatto=2000 soldi=600", "0.1", 4, 333);
-        Riga("apre, scala minima, forte", 1, ScalaMinima, "piatto=1000", "0.1", 4, 500);
+        Riga("apre, scala minima, forte", 1, ManoScalaMinima, "piatto=1000", "0.1", 4, 500);
         Riga("apre, tre sette, secondo caso", 1, TreSette, "piatto=1000", "0.1 0.1", 4, 250);
         Riga("passa sotto il minimo", 1, Fanti, "minima=240", "", 5, 0, "passato=1");
         Riga("passa senza soldi", 1, TreAssi, "soldi=0", "", 5, 0, "passato=1");
@@ -207,7 +206,7 @@ class TestDecisioni : public QObject {
         // Answering, nothing put in yet.
         Riga("risposta, scala rilancia a M", 2, Scala, "aperto soldi=2001 corrente=200", "0.1", 10,
              1000);
-        Riga("risposta, scala minima rilancia a M", 2, ScalaMinima,
+        Riga("risposta, scala minima rilancia a M", 2, ManoScalaMinima,
              "aperto soldi=2001 corrente=200", "0.1", 10, 1000);
         Riga("risposta, da meta' oltre la corrente", 2, Scala, "aperto corrente=520", "0.9", 10,
              530);
@@ -262,7 +261,7 @@ class TestDecisioni : public QObject {
         // The draw.
         Riga("cambio, il bluffer e' servito", 3, Niente, "aperto bluff", "", 13, 0, "bluff=1");
         Riga("cambio, scala", 3, Scala, "aperto", "", 13);
-        Riga("cambio, scala minima", 3, ScalaMinima, "aperto", "", 13);
+        Riga("cambio, scala minima", 3, ManoScalaMinima, "aperto", "", 13);
         Riga("cambio, full", 3, "Rc Rq Rf 7p 7c", "aperto", "", 13);
         Riga("cambio, colore", 3, "7c 9c Fc Dc Ac", "aperto", "", 13);
         Riga("cambio, scala reale", 3, "7c 8c 9c 10c Fc", "aperto", "", 13);
@@ -281,7 +280,7 @@ class TestDecisioni : public QObject {
         Riga("scommette un quinto", 4, DoppiaAlta, "aperto", "0.5 0.0", 14, 200);
         Riga("fanti scommettono un quinto", 4, Fanti, "aperto", "0.9 0.0", 14, 200);
         Riga("scala, forte: M", 4, Scala, "aperto", "0.0 0.6", 14, 1000);
-        Riga("scala minima, forte: M", 4, ScalaMinima, "aperto", "0.0 0.6", 14, 1000);
+        Riga("scala minima, forte: M", 4, ManoScalaMinima, "aperto", "0.0 0.6", 14, 1000);
         Riga("scala, forte con 900", 4, Scala, "aperto soldi=900", "0.0 0.6", 14, 444);
         Riga("scala, non forte: meta'", 4, Scala, "aperto", "0.0 0.7", 14, 500);
         Riga("tre fanti: meta'", 4, TreFanti, "aperto", "0.0 0.0", 14, 500);
@@ -299,7 +298,7 @@ class TestDecisioni : public QObject {
         Riga("il bluffer, scommessa gia' a M: passa", 4, Niente,
              "aperto corrente=1000 soldi=1000 bluff", "0.0", 18, 0, "bluff=1");
         Riga("scala rilancia a M", 4, Scala, "aperto corrente=200 soldi=1000", "", 17, 1000);
-        Riga("scala minima rilancia a M", 4, ScalaMinima, "aperto corrente=200 soldi=1000", "", 17,
+        Riga("scala minima rilancia a M", 4, ManoScalaMinima, "aperto corrente=200 soldi=1000", "", 17,
              1000);
         Riga("scala rilancia a M, testa a testa", 4, Scala, "aperto corrente=200 soldi=1000 N=2",
              "", 17, 1000);
@@ -350,7 +349,7 @@ class TestDecisioni : public QObject {
         const bool passatoPrima = !p.t.Posti[2].NonHaPassato;
         const int64_t denaro = p.SommaDenaro();
         const int32_t soldi = p.t.Posti[2].Soldi;
-        CasualeForzato forzati;
+        CasualeForzato forzati{p.sorte};
         for (const QString& r : casuali.split(' ', Qt::SkipEmptyParts))
             forzati.Aggiungi(r.toFloat());
 
@@ -390,7 +389,7 @@ class TestDecisioni : public QObject {
         QFETCH(int, massima);
         QFETCH(int, importo);
         TavoloDiProva p;
-        PuntataMassima = massima;
+        p.t.Assetto.PuntataMassima = massima;
         p.t.Turno = 3;
         p.t.Posti[3].Soldi = soldi;
         QCOMPARE(CalibraPuntata(p.t, desiderio), importo);
@@ -403,11 +402,13 @@ class TestDecisioni : public QObject {
         p.t.Fase = FaseBuio;
         p.t.Piatto = 400;
         p.t.PrimoDiMano = 2;
-        p.t.DescrizioneMano = QStringLiteral("una coppia di re");
-        CasualeForzato forzati{0.9f};
+        p.t.Esito.Categoria = CategoriaCoppia;
+        p.t.Esito.Rango = 7;
+        CasualeForzato forzati{p.sorte, {0.9f}};
         p.Turno(2);
         DecidiAzione(p.t);
-        QCOMPARE(p.t.DescrizioneMano, QStringLiteral("una coppia di re"));
+        QCOMPARE(p.t.Esito.Categoria, CategoriaCoppia);
+        QCOMPARE(p.t.Esito.Rango, int8_t{7});
         for (int pos = 1; pos <= 5; ++pos)
             QCOMPARE(int(p.t.Mani[2][pos]), 0);
         QCOMPARE(p.t.Carte[0].Valore, int16_t{0});
@@ -425,17 +426,17 @@ class TestDecisioni : public QObject {
         p.Turno(2);
         DecidiAzione(p.t);
         QVERIFY(!p.t.Posti[2].NonHaPassato);
-        QCOMPARE(p.t.ToolBotText, QStringLiteral("Passo"));
+        QCOMPARE(p.v.TestoFumetto, QStringLiteral("Passo"));
         QVERIFY(p.t.Posti[2].InGioco); // nothing open yet: a pass, not a fold
 
         p.t.Fase = FaseAccettazione;
         p.t.Aperto = true;
         p.t.PuntataCorrente = 200;
-        CasualeForzato sempre{0.0f};
+        CasualeForzato sempre{p.sorte, {0.0f}};
         p.Turno(2);
         DecidiAzione(p.t);
         QVERIFY(!p.t.Posti[2].Bluff);
-        QCOMPARE(p.t.ToolBotText, QStringLiteral("Accetto"));
+        QCOMPARE(p.v.TestoFumetto, QStringLiteral("Accetto"));
         QCOMPARE(p.t.Posti[2].Puntata, 200);
     }
 
@@ -443,12 +444,12 @@ class TestDecisioni : public QObject {
     void decideEEsegue() {
         TavoloDiProva p;
         ManoDiProva(p.t, 2, DoppiaAlta);
-        PuntataMassima = 1004;
+        p.t.Assetto.PuntataMassima = 1004;
         p.t.Fase = FaseAccettazione;
         p.t.Aperto = true;
         p.t.Piatto = 3000;
         p.t.PuntataCorrente = 1003;
-        CasualeForzato forzati{0.0f};
+        CasualeForzato forzati{p.sorte, {0.0f}};
         p.Turno(2);
         DecidiAzione(p.t);
         QCOMPARE(p.t.PuntataCorrente, 1004);
@@ -469,13 +470,13 @@ class TestDecisioni : public QObject {
         p.t.Fase = FaseCambio;
         p.Turno(2);
         DecidiAzione(p.t);
-        QCOMPARE(p.t.ToolBotText, QStringLiteral("Servito"));
+        QCOMPARE(p.v.TestoFumetto, QStringLiteral("Servito"));
 
         p.t.Fase = FaseScommesse;
-        CasualeForzato forzati{0.0f, 0.99f};
+        CasualeForzato forzati{p.sorte, {0.0f, 0.99f}};
         p.Turno(2);
         DecidiAzione(p.t);
-        QCOMPARE(p.t.ToolBotText, QStringLiteral("Scommetto 444 €"));
+        QCOMPARE(p.v.TestoFumetto, QStringLiteral("Scommetto 444 €"));
         QCOMPARE(p.t.Posti[2].Soldi, 900 - 444);
         QCOMPARE(int(p.t.Apertore), 2);
     }

@@ -3,8 +3,9 @@
 
 #include "IstantaneaConto.h"
 #include "VistaScriptata.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "core/Segnalazioni.h"
+#include "core/Sorte.h"
 #include "bank/Conto.h"
 #include "game/FinePartita.h"
 
@@ -26,17 +27,47 @@ int Secondi(const QTime& ora) {
     return ora.msecsSinceStartOfDay() / 1000;
 }
 
-// The account as the bank leaves it before a match.
-void ContoDiProva(int32_t saldo) {
-    NomeFileConto = QStringLiteral("Verdi");
-    CognomeIntestatario = QStringLiteral("Verdi");
-    NomeIntestatario = QStringLiteral("Lucia");
-    SaldoConto = saldo;
-    DataCreazione = QStringLiteral("03/04/2019");
-    DataUltimaPartita = QStringLiteral("03/04/2019");
-    CodiceSegreto = QStringLiteral("54321");
-    NonChiedereCodice = 1;
+// The account as the bank hands it to a match.
+DatiConto ContoDiProva(int32_t saldo) {
+    DatiConto c;
+    c.NomeFile = QStringLiteral("Verdi");
+    c.Cognome = QStringLiteral("Verdi");
+    c.Nome = QStringLiteral("Lucia");
+    c.Saldo = saldo;
+    c.DataCreazione = QStringLiteral("03/04/2019");
+    c.DataUltimaPartita = QStringLiteral("03/04/2019");
+    c.CodiceSegreto = QStringLiteral("54321");
+    c.NonChiedereCodice = 1;
+    return c;
 }
+
+// A table at the end of a match, its account saved by the account file.
+struct FineDiProva {
+    VistaScriptata vista;
+    Sorte sorte;
+    Tavolo t{vista, sorte};
+
+    FineDiProva(int32_t saldo, int minutiGiocati, int32_t prelievo, const QTime& inizio,
+                const QDateTime& adesso) {
+        vista.T = &t;
+        t.Conto = ContoDiProva(saldo);
+        t.Conto.OreGioco = static_cast<int16_t>(minutiGiocati / 60);
+        t.Conto.MinutiGioco = static_cast<int16_t>(minutiGiocati % 60);
+        t.MinutiGiocati = minutiGiocati;
+        t.Assetto.Prelievo = prelievo;
+        t.InizioPartita = Secondi(inizio);
+        t.SalvaConto = [](const DatiConto& c) { return SalvaConto(c); };
+        sorte.ImpostaOrologio([adesso] { return adesso; });
+    }
+
+    // The score the leaderboard was opened with, 0 when it was not.
+    int64_t Punteggio() const {
+        for (const EventoGioco& e : vista.Eventi)
+            if (e.Tipo == TipoEvento::ClassificaRichiesta)
+                return e.Importo;
+        return 0;
+    }
+};
 
 } // namespace
 
@@ -54,10 +85,8 @@ class TestFinePartita : public QObject {
         ImpostaPercorsoProgramma(cartella.path());
         ImpostaSegnalazioni(&avvisi);
         avvisi.Avvisi.clear();
-        PunteggioDaInviare = 0;
     }
     void cleanup() {
-        ImpostaOrologio({});
         ImpostaSegnalazioni(nullptr);
         ImpostaPercorsoProgramma(QString());
     }
@@ -122,17 +151,9 @@ class TestFinePartita : public QObject {
         QFETCH(int, modo);
         QFETCH(int, punteggio);
 
-        ContoDiProva(saldoPrima);
-        MinutiGiocati = minutiGiocati;
-        OreGioco = static_cast<int16_t>(minutiGiocati / 60);
-        MinutiGioco = static_cast<int16_t>(minutiGiocati % 60);
-        Prelievo = prelievo;
-        InizioPartita = Secondi(inizio);
-        ImpostaOrologio([adesso] { return adesso; });
-
-        VistaScriptata vista;
-        Tavolo t(vista);
-        vista.T = &t;
+        FineDiProva f(saldoPrima, minutiGiocati, prelievo, inizio, adesso);
+        VistaScriptata& vista = f.vista;
+        Tavolo& t = f.t;
         t.Posti[1].Soldi = soldiFinali;
         t.ToolVisibile = true;
         t.FumettoPosto = 3;
@@ -145,7 +166,7 @@ class TestFinePartita : public QObject {
         QCOMPARE(vista.Messaggi.size(), size_t{1});
         QCOMPARE(vista.Messaggi[0].Testo, messaggio);
         QCOMPARE(vista.Messaggi[0].Modo, modo);
-        QCOMPARE(PunteggioDaInviare, punteggio);
+        QCOMPARE(f.Punteggio(), punteggio);
         QCOMPARE(vista.Classifiche, punteggio != 0 ? 1 : 0);
 
         const IstantaneaConto atteso{QStringLiteral("Verdi"),
@@ -158,11 +179,11 @@ class TestFinePartita : public QObject {
                                      static_cast<int16_t>(ore),
                                      static_cast<int16_t>(minuti),
                                      1};
-        QCOMPARE(IstantaneaConto::Cattura().Descrizione(), atteso.Descrizione());
+        QCOMPARE(IstantaneaConto::Di(t.Conto).Descrizione(), atteso.Descrizione());
         // The file holds the same, saved before the report.
-        IstantaneaConto{}.Applica();
-        QVERIFY(LeggiConto(QStringLiteral("Verdi")));
-        QCOMPARE(IstantaneaConto::Cattura().Descrizione(), atteso.Descrizione());
+        DatiConto salvato;
+        QVERIFY(LeggiConto(QStringLiteral("Verdi"), salvato));
+        QCOMPARE(IstantaneaConto::Di(salvato).Descrizione(), atteso.Descrizione());
         QVERIFY(avvisi.Avvisi.isEmpty());
     }
 
@@ -175,14 +196,9 @@ class TestFinePartita : public QObject {
         file.close();
         ImpostaPercorsoProgramma(occupato + QStringLiteral("/dentro"));
 
-        ContoDiProva(4000);
-        MinutiGiocati = 0;
-        Prelievo = 500;
-        InizioPartita = 9 * 3600;
-        ImpostaOrologio([] { return QDateTime(QDate(2024, 5, 2), QTime(9, 0, 0)); });
-        VistaScriptata vista;
-        Tavolo t(vista);
-        vista.T = &t;
+        FineDiProva f(4000, 0, 500, QTime(9, 0, 0), QDateTime(QDate(2024, 5, 2), QTime(9, 0, 0)));
+        VistaScriptata& vista = f.vista;
+        Tavolo& t = f.t;
         t.Posti[1].Soldi = 400;
 
         FinePartita(t);
@@ -191,7 +207,7 @@ class TestFinePartita : public QObject {
                                     "Impossibile scrivere il file del Conto di Quadrivo.")});
         QCOMPARE(vista.TestiMessaggi(),
                  QStringList{QStringLiteral("Con questa partita hai perso 100 €.")});
-        QCOMPARE(SaldoConto, 3900);
+        QCOMPARE(t.Conto.Saldo, 3900);
     }
 };
 

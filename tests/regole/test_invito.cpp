@@ -54,7 +54,7 @@ class TestInvito : public QObject {
         QFETCH(QStringList, dialogo);
         QFETCH(int, invito);
         TavoloDiProva p;
-        PuntataMassima = massima;
+        p.t.Assetto.PuntataMassima = massima;
         p.t.Mazziere = 1;
         p.t.Posti[1].Soldi = soldi;
         p.v.SoloRisposteScritte = true;
@@ -115,10 +115,10 @@ class TestInvito : public QObject {
         QFETCH(int, invito);
         QFETCH(QString, detto);
         TavoloDiProva p;
-        PuntataMassima = massima;
+        p.t.Assetto.PuntataMassima = massima;
         p.t.Mazziere = 3;
         p.t.Posti[3].Soldi = soldi;
-        CasualeForzato casuale{r};
+        CasualeForzato casuale{p.sorte, {r}};
         int bollaDuranteAttesa = -1;
         p.v.DopoAttesa = [&](int) { bollaDuranteAttesa = p.t.FumettoPosto; };
 

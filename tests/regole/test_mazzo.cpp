@@ -1,8 +1,9 @@
 // Shuffle, next card, deal, exchange and the human's new hand turned face up.
 
 #include "VistaScriptata.h"
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "game/Mazzo.h"
+#include "players/SediaComputer.h"
 
 #include <QTest>
 #include <set>
@@ -12,8 +13,13 @@ namespace {
 
 struct Tavola {
     VistaScriptata Vista;
-    Tavolo T{Vista};
-    Tavola() { Vista.T = &T; }
+    Sorte Caso;
+    Tavolo T{Vista, Caso};
+    SedieDellaPartita Sedie;
+    Tavola() {
+        Vista.T = &T;
+        Sedie.Siedi(T);
+    }
 };
 
 // The deck as "Ac 7q ..." from Carte(primo) on: A 7 8 9 10 F D R, suits c q f p.
@@ -66,8 +72,6 @@ void ManiServite(Tavolo& t, const QString& inGioco) {
             Carta& c = t.Carte[n++];
             c.Possessore = static_cast<int16_t>(s);
             c.Stato = s == 1 ? StatoFaccia : StatoDorso;
-            c.X = static_cast<int16_t>(PosizioneCarte[s].X + (p - 1) * PassoCarte);
-            c.Y = PosizioneCarte[s].Y;
         }
     }
     t.ProssimaCarta = n;
@@ -93,7 +97,7 @@ void Segna(Tavolo& t, int posto, const QString& segni) {
             t.Carte[t.Mani[posto][p]].Stato = p <= n ? StatoDorsoSelezionato : StatoDorso;
 }
 
-// Every card in at most one hand, held by that seat, drawn where its position lies.
+// Every card in at most one hand, held by that seat.
 void VerificaInvarianti(const Tavolo& t) {
     std::set<int> viste;
     for (int s = 1; s <= 4; ++s) {
@@ -103,8 +107,6 @@ void VerificaInvarianti(const Tavolo& t) {
                 continue;
             QVERIFY2(viste.insert(n).second, qPrintable(QStringLiteral("card %1 twice").arg(n)));
             QCOMPARE(t.Carte[n].Possessore, s);
-            QCOMPARE(t.Carte[n].X, PosizioneCarte[s].X + (p - 1) * PassoCarte);
-            QCOMPARE(t.Carte[n].Y, PosizioneCarte[s].Y);
         }
     }
     for (int n = 1; n <= 32; ++n)
@@ -126,7 +128,6 @@ class TestMazzo : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { ImpostaSorgenteCasuale({}); }
 
     void mescolaSeme_data();
     void mescolaSeme();
@@ -158,16 +159,14 @@ void TestMazzo::mescolaSeme_data() {
 
 void TestMazzo::mescolaSeme() {
     QFETCH(uint, seme);
-    SemeCasuale(seme);
     Tavola f;
+    f.Caso.Semina(seme);
     Tavolo& t = f.T;
     for (int n = 1; n <= 32; ++n) {
         Carta& c = t.Carte[n];
         c.Possessore = -1;
         c.ScartataDa = 3;
         c.Stato = StatoFacciaSelezionata;
-        c.X = static_cast<int16_t>(100 + n);
-        c.Y = 7;
         c.DaTenere = n % 2 == 0;
     }
     t.ProssimaCarta = 29;
@@ -184,9 +183,7 @@ void TestMazzo::mescolaSeme() {
         QCOMPARE(c.Possessore, 0);
         QCOMPARE(c.ScartataDa, 0);
         QCOMPARE(c.Stato, 0);
-        // Place and mark stay as they were.
-        QCOMPARE(c.X, 100 + n);
-        QCOMPARE(c.Y, 7);
+        // The mark stays as it was.
         QCOMPARE(c.DaTenere, n % 2 == 0);
     }
     QCOMPARE(int(coppie.size()), 32);
@@ -194,10 +191,10 @@ void TestMazzo::mescolaSeme() {
 
     // A real shuffle: the same seed gives the same deck, another seed another one.
     const QString mazzo = Carte(t, 1, 32);
-    SemeCasuale(seme);
+    f.Caso.Semina(seme);
     Mescola(t);
     QCOMPARE(Carte(t, 1, 32), mazzo);
-    SemeCasuale(seme + 1);
+    f.Caso.Semina(seme + 1);
     Mescola(t);
     QVERIFY(Carte(t, 1, 32) != mazzo);
 }
@@ -205,7 +202,7 @@ void TestMazzo::mescolaSeme() {
 // The shuffle as the rules describe it, one draw at a time: 100 passes exchanging each entry
 // with a drawn one, then each card taken from a drawn entry or the next free one after it.
 namespace {
-QString MescolaDiRiferimento() {
+QString MescolaDiRiferimento(Sorte& caso) {
     std::vector<std::pair<int16_t, int16_t>> voci(33);
     std::vector<bool> prese(33, false);
     int k = 1;
@@ -214,10 +211,10 @@ QString MescolaDiRiferimento() {
             voci[k++] = {valore, seme};
     for (int giro = 0; giro < 100; ++giro)
         for (int i = 1; i <= 32; ++i)
-            std::swap(voci[i], voci[CasualeTra(1, 32)]);
+            std::swap(voci[i], voci[caso.CasualeTra(1, 32)]);
     QStringList mazzo;
     for (k = 1; k <= 32; ++k) {
-        int j = CasualeTra(1, 32);
+        int j = caso.CasualeTra(1, 32);
         while (prese[j])
             j = j == 32 ? 1 : j + 1;
         prese[j] = true;
@@ -233,14 +230,14 @@ QString MescolaDiRiferimento() {
 void TestMazzo::mescolaComeIlRiferimento() {
     Tavola f;
     for (uint32_t seme = 1; seme <= 300; ++seme) {
-        SemeCasuale(seme);
-        const QString atteso = MescolaDiRiferimento();
-        const float dopo = Casuale();
-        SemeCasuale(seme);
+        f.Caso.Semina(seme);
+        const QString atteso = MescolaDiRiferimento(f.Caso);
+        const float dopo = f.Caso.Casuale();
+        f.Caso.Semina(seme);
         Mescola(f.T);
         QCOMPARE(Carte(f.T, 1, 32), atteso);
         // The next hand's draws start where they would have.
-        QCOMPARE(Casuale(), dopo);
+        QCOMPARE(f.Caso.Casuale(), dopo);
     }
 }
 
@@ -264,8 +261,8 @@ void TestMazzo::mescolaForzata() {
     QFETCH(float, estrazione);
     QFETCH(QString, primeCarte);
     QFETCH(QString, ultimeCarte);
-    ImpostaSorgenteCasuale([estrazione] { return estrazione; });
     Tavola f;
+    f.Caso.ImpostaSorgente([estrazione] { return estrazione; });
     Mescola(f.T);
     QCOMPARE(Carte(f.T, 1, 6), primeCarte);
     QCOMPARE(Carte(f.T, 29, 4), ultimeCarte);
@@ -362,8 +359,8 @@ void TestMazzo::distribuisci() {
     QFETCH(QString, inGioco);
     QFETCH(int, primo);
     QFETCH(QStringList, mani);
-    SemeCasuale(7);
     Tavola f;
+    f.Caso.Semina(7);
     Tavolo& t = f.T;
     for (int s = 1; s <= 4; ++s) {
         t.Posti[s].InGioco = inGioco[s - 1] == QLatin1Char('1');
@@ -564,7 +561,6 @@ void TestMazzo::cambioComputer() {
     Segna(t, 2, segni);
     t.Turno = 2;
     t.FumettoPosto = 2;
-    t.ToolBotText = QStringLiteral("Cambio");
     const int daCambiare = segni.count(QLatin1Char('1'));
     QCOMPARE(Selezionate(t, 2), daCambiare);
 
@@ -611,8 +607,8 @@ void TestMazzo::cambioTuttiQuattro_data() {
 // round the fourth cards come from the other seats' discards.
 void TestMazzo::cambioTuttiQuattro() {
     QFETCH(int, primo);
-    SemeCasuale(11);
     Tavola f;
+    f.Caso.Semina(11);
     Tavolo& t = f.T;
     for (int s = 1; s <= 4; ++s)
         t.Posti[s].InGioco = true;
@@ -661,39 +657,40 @@ void TestMazzo::cambioTuttiQuattro() {
             QCOMPARE(t.Carte[t.Mani[s][p]].Stato, s == 1 ? StatoFaccia : StatoDorso);
 }
 
+// The new hand turns face up: hidden but for the back of the fifth card while the sweep is
+// about to start, the sweep itself a beat the table plays, then the whole hand face up. The
+// cards are the human's no more until the next turn.
 void TestMazzo::scopriMano() {
     Tavola f;
     Tavolo& t = f.T;
     ManiServite(t, QStringLiteral("1000"));
-    const int x0 = PosizioneCarte[1].X;
-    for (int p = 1; p <= 5; ++p) {
+    for (int p = 1; p <= 5; ++p)
         t.Carte[p].Stato = StatoDorso;
-        t.Carte[p].X = 3; // wherever a drag left it
-    }
     t.CarteInGioco = true;
 
     QStringList passi;
-    f.Vista.DopoAttesa = [&](int ms) {
-        QString s = QString::number(ms) + QLatin1Char(':');
+    f.Vista.AllaPausa = [&](Battito b) {
+        QString stati;
         for (int p = 1; p <= 5; ++p)
-            s += QString::number(t.Carte[p].Stato);
-        passi << s + QLatin1Char('@') + QString::number(t.Carte[5].X - x0);
+            stati += QString::number(t.Carte[p].Stato);
+        passi << QStringLiteral("%1:%2").arg(static_cast<int>(b)).arg(stati);
         QCOMPARE(t.CarteInGioco, false);
     };
     ScopriMano(t);
 
-    QStringList attesi{QStringLiteral("200:00001@%1").arg(3 - x0)};
-    for (int p = 1; p <= 4; ++p) {
-        const QString stati = QString(p, QLatin1Char('2')) + QString(4 - p, QLatin1Char('0'));
-        for (int d = 1; d <= 25; ++d)
-            attesi << QStringLiteral("20:%1%2@%3").arg(stati).arg(1).arg((p - 1) * 25 + d);
-    }
-    attesi << QStringLiteral("700:22222@100");
-    QCOMPARE(passi, attesi);
-    for (int p = 1; p <= 5; ++p)
-        QCOMPARE(t.Carte[p].X, x0 + (p - 1) * PassoCarte);
-    // Every step is drawn, one redraw per pause after the first.
-    QCOMPARE(f.Vista.Conta(QStringLiteral("DisegnaMano 1")), 101);
+    const auto battito = [](Battito b, const char* stati) {
+        return QStringLiteral("%1:%2").arg(static_cast<int>(b)).arg(QLatin1String(stati));
+    };
+    QCOMPARE(passi, (QStringList{battito(Battito::PrimaDellaScoperta, "00001"),
+                                 battito(Battito::Scoperta, "00001"),
+                                 battito(Battito::DopoLaScoperta, "22222")}));
+    // The sweep is announced for the human's hand before its beat, and the hand shown whole
+    // once it is over.
+    QStringList eventi;
+    for (const EventoGioco& e : f.Vista.Eventi)
+        eventi << QStringLiteral("%1 %2").arg(static_cast<int>(e.Tipo)).arg(e.Posto);
+    QCOMPARE(eventi, (QStringList{QStringLiteral("%1 1").arg(int(TipoEvento::ScopertaIniziata)),
+                                  QStringLiteral("%1 1").arg(int(TipoEvento::ManoAggiornata))}));
 }
 
 QTEST_GUILESS_MAIN(TestMazzo)

@@ -6,13 +6,14 @@
 #include "Sentinella.h"
 #include "TavoloDiProva.h"
 #include "VistaScriptata.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
 #include "game/Abbandono.h"
 #include "game/Azioni.h"
 #include "game/Partita.h"
 #include "game/Piatto.h"
 #include "game/Selezione.h"
-#include "players/Avversari.h"
+#include "core/Sorte.h"
+#include "players/SediaComputer.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -34,7 +35,9 @@ const QString Assi = QStringLiteral("Apertura minima: coppia d'assi.");
 class PartitaDiProva {
   public:
     VistaScriptata vista;
-    Tavolo t{vista};
+    Sorte sorte;
+    Tavolo t{vista, sorte};
+    SedieDellaPartita sedie;
     float Caso = 0.999f;
     std::deque<QString> Importi; // the human's answers to amount requests, in order
     int Mano = 0;                // the hand under way, from 1
@@ -57,19 +60,18 @@ class PartitaDiProva {
     PartitaDiProva(int32_t prelievo, int32_t massimo, int primoMazziere) {
         QVERIFY(cartella.isValid());
         ImpostaPercorsoProgramma(cartella.path());
-        NomeFileConto = QStringLiteral("Prova");
-        SaldoConto = 10000;
-        MinutiGiocati = 0;
-        PunteggioDaInviare = 0;
-        Prelievo = prelievo;
-        PuntataMassima = massimo;
-        Giocatori[1] = ProfiloGiocatore{QStringLiteral("anna"), {}};
+        sedie.Siedi(t);
+        t.Conto.NomeFile = QStringLiteral("Prova");
+        t.Conto.Saldo = 10000;
+        t.Assetto.Prelievo = prelievo;
+        t.Assetto.PuntataMassima = massimo;
+        t.Assetto.Giocatori[1] = ProfiloGiocatore{QStringLiteral("anna"), {}};
         for (int s = 2; s <= 4; ++s)
-            Giocatori[s] = Avversari()[(s + 1) % 5 + 1];
+            t.Assetto.Giocatori[s] = Avversari()[static_cast<size_t>((s + 1) % 5)];
 
         // The first draw picks the dealer that the first hand passes on from.
         primi.push_back((primoMazziere - 1 + 0.5f) / 4);
-        ImpostaSorgenteCasuale([this] {
+        sorte.ImpostaSorgente([this] {
             if (primi.empty())
                 return Caso;
             const float r = primi.front();
@@ -110,7 +112,6 @@ class PartitaDiProva {
         };
     }
     ~PartitaDiProva() {
-        ImpostaSorgenteCasuale({});
         ImpostaPercorsoProgramma(QString());
     }
 
@@ -221,7 +222,7 @@ class PartitaDiProva {
             const int posto = t.ToolVisibile ? 1 : t.FumettoPosto;
             vista.Registro << QStringLiteral("Turno %1").arg(posto);
             // The dealer asking the ante speaks too, but that is no turn.
-            if (!(t.FumettoPosto && t.ToolBotText.startsWith(QLatin1String("La mia puntata"))))
+            if (!(t.FumettoPosto && vista.TestoFumetto.startsWith(QLatin1String("La mia puntata"))))
                 Turni.push_back({Mano, t.Fase, posto});
         }
         if (AiComandi)
@@ -290,10 +291,13 @@ int32_t SommaDenaro(const Tavolo& t) {
 const std::array<QString, 5> NessunaCoppia{"", "7c 9q Ff Rp 8p", "7q 8c 10f Dp Rc",
                                            "8q 9c Fp Df Ac", "7f 10c Fq Rf Aq"};
 
-// Scores set by a test for the showdown, and the words each leaves.
+// Scores set by a test for the showdown; each leaves three of a kind of its hundreds as the
+// hand's words (300: "un tris di nove"), so the award shows whose words it quotes.
 std::array<int32_t, 5> PunteggiFissati{};
 int32_t PunteggioFissato(Tavolo& t, int posto) {
-    t.DescrizioneMano = QStringLiteral("mano %1").arg(PunteggiFissati[posto]);
+    t.Esito = {};
+    t.Esito.Categoria = CategoriaTris;
+    t.Esito.Rango = static_cast<int8_t>(PunteggiFissati[posto] / 100);
     return PunteggiFissati[posto];
 }
 
@@ -888,11 +892,11 @@ class TestPartita : public QObject {
             << "Il piatto di 101 € viene diviso in 2." << QList<int>{} << 1000 + 3 * 1700;
         QTest::newRow("il primo tiene: la descrizione è la sua")
             << 2 << QList<int>{150, 300, 100, 200} << QList<int>{0, 101, 0, 0}
-            << "Ruggero ha vinto un piatto di 101 €, con mano 300." << QList<int>{3, 4}
+            << "Ruggero ha vinto un piatto di 101 €, con un tris di nove." << QList<int>{3, 4}
             << 1000 + 2 * 1075;
         QTest::newRow("l'umano batte chi guidava")
             << 3 << QList<int>{300, 50, 100, 200} << QList<int>{101, 0, 0, 0}
-            << "Anna ha vinto un piatto di 101 €, con mano 300." << QList<int>{2}
+            << "Anna ha vinto un piatto di 101 €, con un tris di nove." << QList<int>{2}
             << 1000 + 1700 + 1075;
         QTest::newRow("quattro pari")
             << 4 << QList<int>{400000, 400000, 400000, 400000} << QList<int>{25, 25, 25, 25}

@@ -1,7 +1,10 @@
 // Marking cards for the draw and rearranging the human's hand.
 
 #include "VistaScriptata.h"
+#include "core/Sorte.h"
+#include "game/Parole.h"
 #include "game/Selezione.h"
+#include "table/Disposizione.h"
 
 #include <QtTest>
 
@@ -15,8 +18,6 @@ void ManoUmana(Tavolo& t) {
         t.Mani[1][p] = n;
         t.Carte[n].Possessore = 1;
         t.Carte[n].Stato = StatoFaccia;
-        t.Carte[n].X = static_cast<int16_t>(X0 + (p - 1) * 25);
-        t.Carte[n].Y = 535;
     }
 }
 
@@ -31,6 +32,7 @@ QList<int> Ordine(const Tavolo& t) {
 class TestSelezione : public QObject {
     Q_OBJECT
   private slots:
+    // Where the table lays the human's hand decides which position a drop lands on.
     void posizioneSotto_data() {
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("posizione");
@@ -67,10 +69,10 @@ class TestSelezione : public QObject {
         QFETCH(int, codice0);
         QFETCH(int, codice1);
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         ManoUmana(t);
-        t.Comando[1].Didascalia = "Servito";
         t.Comando[2].Codice = 0;
         t.Comando[2].Evidenziata = true;
         // Mark one more than needed and take it back, so unmarking is exercised too.
@@ -83,10 +85,9 @@ class TestSelezione : public QObject {
             SelezionaCarta(t);
             QCOMPARE(t.Carte[t.CartaPresa].Stato, int(StatoFaccia));
         }
-        QCOMPARE(t.Comando[0].Didascalia, didascalia);
+        QCOMPARE(Parole::Comando(t.Comando[0].Azione(), marcate), didascalia);
         QCOMPARE(t.Comando[0].Codice, codice0);
         QCOMPARE(t.Comando[1].Codice, codice1);
-        QCOMPARE(t.Comando[1].Didascalia, QString("Servito"));
         QCOMPARE(t.Comando[0].Evidenziata, codice0 > 0);
         QCOMPARE(t.Comando[1].Evidenziata, codice1 > 0);
         QVERIFY(!t.Comando[2].Evidenziata);
@@ -98,7 +99,8 @@ class TestSelezione : public QObject {
 
     void marcaturaDelDorso() {
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         ManoUmana(t);
         t.Carte[12].Stato = StatoDorso;
@@ -111,7 +113,8 @@ class TestSelezione : public QObject {
 
     void posizioneVuotaNonSiMarca() {
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         ManoUmana(t);
         t.CartaPresa = 0;
@@ -138,16 +141,15 @@ class TestSelezione : public QObject {
         QFETCH(int, a);
         QFETCH(QList<int>, ordine);
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         ManoUmana(t);
         const int16_t n = t.Mani[1][da];
         t.Carte[n].Stato = StatoNonDisegnata; // as while it is dragged
         RiordinaMano(t, da, a, n, StatoFacciaSelezionata);
         QCOMPARE(Ordine(t), ordine);
-        // Every card sits at its position's place again, and the moved card keeps its mark.
-        for (int p = 1; p <= 5; ++p)
-            QCOMPARE(int(t.Carte[t.Mani[1][p]].X), X0 + (p - 1) * 25);
+        // The moved card keeps its mark.
         QCOMPARE(t.Carte[n].Stato, int(StatoFacciaSelezionata));
         QCOMPARE(v.Registro.last(), QString("DisegnaMano 1"));
     }

@@ -1,5 +1,6 @@
 // Seat arithmetic and the money labels.
 
+#include "core/Sorte.h"
 #include "VistaScriptata.h"
 #include "game/Tavolo.h"
 
@@ -34,7 +35,8 @@ class TestTavolo : public QObject {
 
     void contaInGioco() {
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         QCOMPARE(int(ContaInGioco(t)), 0);
         QCOMPARE(PrimoInGioco(t), 0);
@@ -59,7 +61,8 @@ class TestTavolo : public QObject {
         QFETCH(QString, soldi);
         QFETCH(QString, piatto);
         VistaScriptata v;
-        Tavolo t(v);
+        Sorte sorte;
+        Tavolo t(v, sorte);
         v.T = &t;
         AggiornaSoldi(t, 2, importo);
         QCOMPARE(t.Posti[2].Soldi, importo);

@@ -4,6 +4,7 @@
 #include "CarteDiProva.h"
 #include "CasualeForzato.h"
 #include "TavoloDiProva.h"
+#include "game/Parole.h"
 #include "game/Turno.h"
 
 #include <QtTest>
@@ -81,7 +82,7 @@ class TestTurno : public QObject {
 
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(p.t.Comando[i].Codice, codici[i]);
-            QCOMPARE(p.t.Comando[i].Didascalia, didascalie[i]);
+            QCOMPARE(Parole::Comando(p.t.Comando[i].Azione()), didascalie[i]);
             QVERIFY(!p.t.Comando[i].Evidenziata);
         }
         QCOMPARE(p.v.Registro.last(),
@@ -132,7 +133,7 @@ class TestTurno : public QObject {
         p.t.Fase = FaseCambio;
         p.t.Turno = 3;
         p.t.ToolVisibile = true;
-        CasualeForzato casuale{0.99f}; // the kicker chance of the draw
+        CasualeForzato casuale{p.sorte, {0.99f}}; // the kicker chance of the draw
         QList<int> bolla;
         QList<bool> barra;
         p.v.DopoAttesa = [&](int) {

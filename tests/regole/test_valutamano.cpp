@@ -1,6 +1,8 @@
 // The hand score: the worked examples with their words, marks and order, then every
 // five-card hand of the deck against the category table.
 
+#include "core/Sorte.h"
+#include "game/Parole.h"
 #include "VistaScriptata.h"
 #include "game/Punteggio.h"
 #include "game/ValutaMano.h"
@@ -64,8 +66,6 @@ void Siedi(Tavolo& t, int posto, const std::array<CartaScritta, 5>& mano) {
         c.Valore = mano[p - 1].Valore;
         c.Seme = mano[p - 1].Seme;
         c.Possessore = static_cast<int16_t>(posto);
-        c.X = static_cast<int16_t>(PosizioneCarte[posto].X + (p - 1) * PassoCarte);
-        c.Y = PosizioneCarte[posto].Y;
         c.Stato = p; // any value: it must stay with the record
         c.DaTenere = true;
     }
@@ -207,29 +207,28 @@ void TestValutaMano::esempi() {
     QFETCH(QString, segniComputer);
 
     VistaScriptata v;
-    Tavolo t(v);
+    Sorte sorte;
+    Tavolo t(v, sorte);
     v.T = &t;
     const auto carte = LeggiMano(mano);
 
     Siedi(t, 1, carte);
     QCOMPARE(ValutaMano(t, 1), punteggio);
-    QCOMPARE(t.DescrizioneMano, descrizione);
+    QCOMPARE(Parole::DescrizioneMano(t.Esito), descrizione);
     QCOMPARE(Segni(t, 1), segniUmano);
     QCOMPARE(ManoSulTavolo(t, 1), mano); // the human's order is untouched
 
     for (int posto = 2; posto <= 4; ++posto) {
         Siedi(t, posto, carte);
-        t.DescrizioneMano.clear();
+        t.Esito = {};
         QCOMPARE(ValutaMano(t, posto), punteggio);
-        QCOMPARE(t.DescrizioneMano, descrizione);
+        QCOMPARE(Parole::DescrizioneMano(t.Esito), descrizione);
         QCOMPARE(ManoSulTavolo(t, posto), ordinata);
         QCOMPARE(Segni(t, posto), segniComputer);
-        // Rank and suit moved; the records kept their number, place and state.
+        // Rank and suit moved; the records kept their number and state.
         for (int p = 1; p <= 5; ++p) {
             QCOMPARE(t.Mani[posto][p], (posto - 1) * 5 + p);
             const Carta& c = t.Carte[t.Mani[posto][p]];
-            QCOMPARE(c.X, PosizioneCarte[posto].X + (p - 1) * PassoCarte);
-            QCOMPARE(c.Y, PosizioneCarte[posto].Y);
             QCOMPARE(c.Stato, p);
         }
     }
@@ -262,7 +261,8 @@ void TestValutaMano::confronti() {
     QFETCH(QString, migliore);
     QFETCH(QString, peggiore);
     VistaScriptata v;
-    Tavolo t(v);
+    Sorte sorte;
+    Tavolo t(v, sorte);
     v.T = &t;
     Siedi(t, 2, LeggiMano(migliore));
     Siedi(t, 3, LeggiMano(peggiore));
@@ -271,7 +271,7 @@ void TestValutaMano::confronti() {
 
 namespace {
 
-const char* const Parole[9] = {"",      "sette", "otto", "nove", "dieci",
+const char* const NomiRanghi[9] = {"",      "sette", "otto", "nove", "dieci",
                                "fanti", "donne", "re",   "assi"};
 
 // What the category table says of a hand, worked out from rank counts rather than from
@@ -337,7 +337,7 @@ Atteso Classifica(const std::array<CartaScritta, 5>& mano) {
     }
     if (poker)
         return {CategoriaPoker, 300000 + poker - 1,
-                QStringLiteral("un poker di ") + QLatin1String(Parole[poker])};
+                QStringLiteral("un poker di ") + QLatin1String(NomiRanghi[poker])};
     if (colore) {
         std::sort(v, v + 5);
         int w1 = 0;
@@ -351,18 +351,18 @@ Atteso Classifica(const std::array<CartaScritta, 5>& mano) {
     }
     if (tris && nCoppie)
         return {CategoriaFull, 3675 + tris,
-                QStringLiteral("un full di ") + QLatin1String(Parole[tris])};
+                QStringLiteral("un full di ") + QLatin1String(NomiRanghi[tris])};
     if (tris)
         return {CategoriaTris, 25 * tris + 3455,
-                QStringLiteral("un tris di ") + QLatin1String(Parole[tris])};
+                QStringLiteral("un tris di ") + QLatin1String(NomiRanghi[tris])};
     if (nCoppie == 2) {
         const int p = coppie[0], h = coppie[1];
         return {CategoriaDoppiaCoppia, 400 * h + 40 * p + piuAlta(p, h) - 104,
-                QStringLiteral("una doppia coppia di ") + QLatin1String(Parole[h])};
+                QStringLiteral("una doppia coppia di ") + QLatin1String(NomiRanghi[h])};
     }
     if (nCoppie == 1)
         return {CategoriaCoppia, 40 * coppie[0] + piuAlta(coppie[0], coppie[0]),
-                QStringLiteral("una coppia di ") + QLatin1String(Parole[coppie[0]])};
+                QStringLiteral("una coppia di ") + QLatin1String(NomiRanghi[coppie[0]])};
     return {CategoriaNessunaCoppia, piuAlta(0, 0), QStringLiteral("nessuna coppia")};
 }
 
@@ -407,7 +407,8 @@ void TestValutaMano::tutteLeMani() {
         mazzo[k] = {valori[k / 4], static_cast<int16_t>(k % 4 + 1)};
 
     VistaScriptata vista;
-    Tavolo t(vista);
+    Sorte sorte;
+    Tavolo t(vista, sorte);
     vista.T = &t;
     std::vector<std::pair<int, uint32_t>> perPunteggio; // score, the hand's 32-bit card set
     perPunteggio.reserve(201376);
@@ -428,7 +429,7 @@ void TestValutaMano::tutteLeMani() {
 
                         Siedi(t, 2, mano);
                         const int punteggio = ValutaMano(t, 2);
-                        const QString& descrizione = t.DescrizioneMano;
+                        const QString descrizione = Parole::DescrizioneMano(t.Esito);
                         if (punteggio != atteso.Punteggio || descrizione != atteso.Descrizione)
                             QFAIL(qPrintable(QStringLiteral("%1: %2 \"%3\", expected %4 \"%5\"")
                                                  .arg(ManoSulTavolo(t, 2))
@@ -498,7 +499,7 @@ void TestValutaMano::tutteLeMani() {
         auto rangoNominato = [&]() {
             const int pos = h.Descrizione.lastIndexOf(QLatin1Char(' ')) + 1;
             for (int x = 1; x <= 8; ++x)
-                if (h.Descrizione.mid(pos) == QLatin1String(Parole[x]))
+                if (h.Descrizione.mid(pos) == QLatin1String(NomiRanghi[x]))
                     return x;
             return 0;
         };

@@ -1,10 +1,11 @@
 #pragma once
 // A data folder of its own for a test of the bank window, accounts written into it by the
-// real account writer, and the bank's module-wide values back at their start-up state.
+// real account writer, and the bank's remembered state and chance at their start-up values.
 
 #include "bank/Conto.h"
 #include "bank/frmBank.h"
-#include "core/Globale.h"
+#include "core/Cartella.h"
+#include "core/Sorte.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,10 +33,6 @@ class CartellaBanca {
         if (!Cartella.isValid())
             qFatal("no temporary folder");
         ImpostaPercorsoProgramma(Cartella.path());
-        NomeFileConto.clear();
-        CodiceInserito.clear();
-        BancaCaricata = false;
-        MinutiGiocati = 0;
     }
     ~CartellaBanca() { ImpostaPercorsoProgramma(QString()); }
     CartellaBanca(const CartellaBanca&) = delete;
@@ -43,26 +40,21 @@ class CartellaBanca {
 
     QString Percorso(const QString& nomeFile) const { return Cartella.filePath(nomeFile); }
 
-    // Writes the account with SalvaConto; the current account is left empty afterwards.
+    // Writes the account with SalvaConto.
     void Scrivi(const ContoDiProva& c) const {
-        NomeFileConto = c.NomeFile;
-        CognomeIntestatario = c.Cognome;
-        NomeIntestatario = c.Nome;
-        SaldoConto = c.Saldo;
-        DataCreazione = c.Creazione;
-        DataUltimaPartita = c.Ultima;
-        CodiceSegreto = c.Codice;
-        OreGioco = c.Ore;
-        MinutiGioco = c.Minuti;
-        NonChiedereCodice = c.NonChiedere;
-        if (!SalvaConto())
+        DatiConto conto;
+        conto.NomeFile = c.NomeFile;
+        conto.Cognome = c.Cognome;
+        conto.Nome = c.Nome;
+        conto.Saldo = c.Saldo;
+        conto.DataCreazione = c.Creazione;
+        conto.DataUltimaPartita = c.Ultima;
+        conto.CodiceSegreto = c.Codice;
+        conto.OreGioco = c.Ore;
+        conto.MinutiGioco = c.Minuti;
+        conto.NonChiedereCodice = c.NonChiedere;
+        if (!SalvaConto(conto))
             qFatal("the test account could not be written");
-        NomeFileConto.clear();
-        CognomeIntestatario.clear();
-        NomeIntestatario.clear();
-        SaldoConto = 0;
-        CodiceSegreto.clear();
-        NonChiedereCodice = 0;
     }
     void Scrivi(std::initializer_list<ContoDiProva> conti) const {
         for (const ContoDiProva& c : conti)
@@ -76,11 +68,14 @@ class CartellaBanca {
     }
 
     QTemporaryDir Cartella;
+    // What the bank remembers between showings, and the run's chance and clock.
+    StatoBanca Stato;
+    Sorte Caso;
 };
 
-// The bank window loaded and shown (offscreen), active.
-inline std::unique_ptr<frmBank> BancaAperta() {
-    auto b = std::make_unique<frmBank>();
+// The bank window loaded and shown (offscreen), active, on the folder's state and chance.
+inline std::unique_ptr<frmBank> BancaAperta(CartellaBanca& c) {
+    auto b = std::make_unique<frmBank>(c.Caso, c.Stato);
     b->show();
     b->activateWindow();
     if (!QTest::qWaitForWindowExposed(b.get()))

@@ -47,8 +47,6 @@ inline void ManoDiProva(Tavolo& t, int posto, const QString& mano) {
         Carta c = CartaDaTesto(carte[p - 1]);
         c.Possessore = static_cast<int16_t>(posto);
         c.Stato = posto == 1 ? StatoFaccia : StatoDorso;
-        c.X = static_cast<int16_t>(PosizioneCarte[posto].X + (p - 1) * PassoCarte);
-        c.Y = PosizioneCarte[posto].Y;
         t.Carte[n] = c;
         t.Mani[posto][p] = n;
     }

@@ -1,8 +1,8 @@
 #pragma once
-// Forces the numbers the game's generator gives, in order. Drawing one more than the test
+// Forces the numbers a source of chance gives, in order. Drawing one more than the test
 // provided stops the test at once: a rule drew a chance the test did not expect.
 
-#include "core/Globale.h"
+#include "core/Sorte.h"
 
 #include <QtGlobal>
 #include <deque>
@@ -11,9 +11,9 @@
 
 class CasualeForzato {
   public:
-    explicit CasualeForzato(std::initializer_list<float> numeri = {})
-        : Coda(std::make_shared<std::deque<float>>(numeri)) {
-        ImpostaSorgenteCasuale([coda = Coda] {
+    explicit CasualeForzato(Sorte& sorte, std::initializer_list<float> numeri = {})
+        : Sorgente(sorte), Coda(std::make_shared<std::deque<float>>(numeri)) {
+        sorte.ImpostaSorgente([coda = Coda] {
             if (coda->empty())
                 qFatal("CasualeForzato: the rules drew a random number the test did not force");
             const float r = coda->front();
@@ -21,7 +21,7 @@ class CasualeForzato {
             return r;
         });
     }
-    ~CasualeForzato() { ImpostaSorgenteCasuale({}); }
+    ~CasualeForzato() { Sorgente.ImpostaSorgente({}); }
     CasualeForzato(const CasualeForzato&) = delete;
     CasualeForzato& operator=(const CasualeForzato&) = delete;
 
@@ -30,5 +30,6 @@ class CasualeForzato {
     int Restanti() const { return static_cast<int>(Coda->size()); }
 
   private:
+    Sorte& Sorgente;
     std::shared_ptr<std::deque<float>> Coda;
 };

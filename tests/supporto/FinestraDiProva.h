@@ -2,6 +2,7 @@
 // A table window on screen (offscreen in the tests) with no match running, so a test can
 // set the table state and drive the window itself.
 
+#include "core/Sorte.h"
 #include "table/frmMain.h"
 
 #include <QTimer>
@@ -9,8 +10,14 @@
 #include <functional>
 #include <memory>
 
+// The chance of the tests' tables: nothing in them draws from it unless a test says so.
+inline Sorte& SorteDiProva() {
+    static Sorte sorte;
+    return sorte;
+}
+
 inline std::unique_ptr<frmMain> FinestraSenzaPartita() {
-    auto f = std::make_unique<frmMain>(frmMain::Procedura{});
+    auto f = std::make_unique<frmMain>(frmMain::Procedura{}, SorteDiProva());
     // The match counts as started: showing the window runs nothing.
     f->T.PartitaAvviata = true;
     f->show();

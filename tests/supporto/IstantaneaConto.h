@@ -1,8 +1,8 @@
 #pragma once
-// The current-account variables taken and put back as one value, so a test can say
-// "nothing changed" in one comparison and print what did.
+// An account's fields as one comparable value, so a test can say "nothing changed" in one
+// comparison and print what did.
 
-#include "core/Globale.h"
+#include "core/DatiConto.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,22 +14,24 @@ struct IstantaneaConto {
     int32_t Saldo = 0;
     int16_t Ore = 0, Minuti = 0, NonChiedere = 0;
 
-    static IstantaneaConto Cattura() {
-        return {NomeFileConto,     CognomeIntestatario, NomeIntestatario, DataCreazione,
-                DataUltimaPartita, CodiceSegreto,       SaldoConto,       OreGioco,
-                MinutiGioco,       NonChiedereCodice};
+    static IstantaneaConto Di(const DatiConto& c) {
+        return {c.NomeFile,      c.Cognome,      c.Nome,  c.DataCreazione,
+                c.DataUltimaPartita, c.CodiceSegreto, c.Saldo, c.OreGioco,
+                c.MinutiGioco,   c.NonChiedereCodice};
     }
-    void Applica() const {
-        NomeFileConto = NomeFile;
-        CognomeIntestatario = Cognome;
-        NomeIntestatario = Nome;
-        DataCreazione = Creazione;
-        DataUltimaPartita = UltimaPartita;
-        CodiceSegreto = Codice;
-        SaldoConto = Saldo;
-        OreGioco = Ore;
-        MinutiGioco = Minuti;
-        NonChiedereCodice = NonChiedere;
+    DatiConto Conto() const {
+        DatiConto c;
+        c.NomeFile = NomeFile;
+        c.Cognome = Cognome;
+        c.Nome = Nome;
+        c.DataCreazione = Creazione;
+        c.DataUltimaPartita = UltimaPartita;
+        c.CodiceSegreto = Codice;
+        c.Saldo = Saldo;
+        c.OreGioco = Ore;
+        c.MinutiGioco = Minuti;
+        c.NonChiedereCodice = NonChiedere;
+        return c;
     }
     auto Campi() const {
         return std::tie(NomeFile, Cognome, Nome, Creazione, UltimaPartita, Codice, Saldo, Ore,

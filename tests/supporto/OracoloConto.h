@@ -4,6 +4,7 @@
 
 #include "IstantaneaConto.h"
 #include "bank/Conto.h"
+#include "core/Cartella.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -56,25 +57,25 @@ inline QString ControllaCodifica(const QByteArray& dati) {
 // to a file in the program's folder and reads it, which must give what the decoding gives.
 inline QString ControllaConto(const QByteArray& dati, bool ancheDaFile = false) {
     const IstantaneaConto prima = ContoSentinella();
-    prima.Applica();
-    const bool letto = DecodificaConto(dati);
-    IstantaneaConto dopo = IstantaneaConto::Cattura();
+    DatiConto conto = prima.Conto();
+    const bool letto = DecodificaConto(dati, conto);
+    IstantaneaConto dopo = IstantaneaConto::Di(conto);
     if (!letto && !(dopo == prima))
         return QStringLiteral("a refused file changed the account: ") + dopo.Descrizione();
     if (letto && dopo.NomeFile != prima.NomeFile)
-        return QStringLiteral("decoding changed NomeFileConto");
+        return QStringLiteral("decoding changed the account's name");
 
     if (letto) {
-        const QByteArray scritto = ContenutoConto();
+        const QByteArray scritto = ContenutoConto(conto);
         if (scritto.size() <= DimensioneMassimaConto) {
-            prima.Applica();
-            if (!DecodificaConto(scritto))
+            DatiConto riletto = prima.Conto();
+            if (!DecodificaConto(scritto, riletto))
                 return QStringLiteral("what the writer wrote does not read back");
-            if (!(IstantaneaConto::Cattura() == dopo))
+            if (!(IstantaneaConto::Di(riletto) == dopo))
                 return QStringLiteral("writing and reading changed the account: ") +
-                       IstantaneaConto::Cattura().Descrizione() + QStringLiteral(" instead of ") +
-                       dopo.Descrizione();
-            if (ContenutoConto() != scritto)
+                       IstantaneaConto::Di(riletto).Descrizione() +
+                       QStringLiteral(" instead of ") + dopo.Descrizione();
+            if (ContenutoConto(riletto) != scritto)
                 return QStringLiteral("writing the same account twice gave different bytes");
         }
     }
@@ -84,14 +85,14 @@ inline QString ControllaConto(const QByteArray& dati, bool ancheDaFile = false) 
         if (!file.open(QIODevice::WriteOnly) || file.write(dati) != dati.size())
             return QStringLiteral("cannot prepare the file");
         file.close();
-        prima.Applica();
-        if (LeggiConto(QStringLiteral("Prova")) != letto)
+        DatiConto daFile = prima.Conto();
+        if (LeggiConto(QStringLiteral("Prova"), daFile) != letto)
             return QStringLiteral("reading the file and decoding its bytes disagree");
         if (letto)
             dopo.NomeFile = QStringLiteral("Prova");
-        if (!(IstantaneaConto::Cattura() == (letto ? dopo : prima)))
+        if (!(IstantaneaConto::Di(daFile) == (letto ? dopo : prima)))
             return QStringLiteral("reading the file left ") +
-                   IstantaneaConto::Cattura().Descrizione();
+                   IstantaneaConto::Di(daFile).Descrizione();
     }
 
     QList<QByteArray> righe = dati.split('\n');

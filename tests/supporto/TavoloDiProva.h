@@ -3,25 +3,27 @@
 // figures it needs. The human is "Mario"; seats 2..4 are the first three of the roster.
 
 #include "VistaScriptata.h"
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "game/Azioni.h"
-#include "players/Avversari.h"
+#include "players/SediaComputer.h"
 
 struct TavoloDiProva {
     VistaScriptata v;
-    Tavolo t{v};
+    Sorte sorte;
+    Tavolo t{v, sorte};
+    SedieDellaPartita sedie;
 
     TavoloDiProva() {
         v.T = &t;
         v.Esegui = EseguiAzione;
-        PuntataMassima = 1000;
-        Prelievo = 5000;
-        Risposta.clear();
-        Giocatori[1] = ProfiloGiocatore{QStringLiteral("MARIO"), {}};
+        sedie.Siedi(t);
+        t.Assetto.PuntataMassima = 1000;
+        t.Assetto.Prelievo = 5000;
+        t.Assetto.Giocatori[1] = ProfiloGiocatore{QStringLiteral("MARIO"), {}};
         t.Nome[1] = QStringLiteral("Mario");
         for (int s = 2; s <= 4; ++s) {
-            Giocatori[s] = Avversari()[s - 1];
-            t.Nome[s] = Giocatori[s].NomeGiocatore;
+            t.Assetto.Giocatori[s] = Avversari()[static_cast<size_t>(s - 2)];
+            t.Nome[s] = t.Assetto.Giocatori[s].NomeGiocatore;
         }
         for (int s = 1; s <= 4; ++s) {
             t.Posti[s].Soldi = 5000;

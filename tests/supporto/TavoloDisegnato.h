@@ -5,6 +5,7 @@
 #include "CarteDiProva.h"
 #include "FinestraDiProva.h"
 #include "table/Artwork.h"
+#include "table/Disposizione.h"
 #include "table/PittoreCarte.h"
 #include "table/Trasferimento.h"
 
@@ -32,10 +33,10 @@ inline void PreparaCambio(frmMain& f) {
     t.CambioInCorso = true;
     t.Turno = 1;
     t.ToolVisibile = true;
-    t.Comando[0] = {-12, QStringLiteral("Selezionare carte..."), false};
-    t.Comando[1] = {13, QStringLiteral("Servito"), false};
-    t.Comando[2] = {0, QString(), false};
-    f.Vista.AggiornaComandi();
+    t.Comando[0] = {-12, false};
+    t.Comando[1] = {13, false};
+    t.Comando[2] = {0, false};
+    f.Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
     for (int posto = 1; posto <= 4; ++posto)
         f.Vista.DisegnaMano(posto);
 }

@@ -1,20 +1,24 @@
 #include "SimulatorePartite.h"
 
-#include "VistaScriptata.h"
 #include "bank/Conto.h"
+#include "core/Cartella.h"
 #include "core/Formato.h"
-#include "core/Globale.h"
+#include "core/Sorte.h"
 #include "game/Abbandono.h"
 #include "game/Azioni.h"
+#include "game/Parole.h"
 #include "game/Partita.h"
 #include "game/Selezione.h"
-#include "players/Avversari.h"
+#include "game/VistaSenzaSchermo.h"
+#include "players/SediaComputer.h"
+#include "table/Battiti.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <deque>
 #include <random>
 
 namespace {
@@ -77,18 +81,23 @@ enum class Richiesta { Nessuna, Invito, Apertura, Rilancio, Scommessa };
 class PartitaSimulata {
   public:
     PartitaSimulata(uint32_t seme, EsitoSimulazione& esito, const OpzioniSimulazione& opzioni)
-        : Caso(seme), Esito(esito), Opzioni(opzioni) {
-        SemeCasuale(seme);
+        : Caso(seme), Esito(esito), Opzioni(opzioni), sorte(seme) {
         vista.T = &t;
-        vista.Registra = false;
-        vista.Esegui = EseguiAzione;
-        vista.DopoSoldi = [this](int s) { UltimiSoldi[s] = t.Posti[s].Soldi; };
-        vista.DopoPosto = [this](int s) { PostoAggiornato(s); };
-        vista.DopoMazzo = [this](int s) { NuovaMano(s); };
-        vista.DopoComandi = [this] { ComandiAggiornati(); };
-        vista.DopoAttesa = [this](int) { ForseAbbandona(false); };
-        vista.AlMessaggio = [this](const QString& testo, int modo) { Messaggio(testo, modo); };
-        vista.SceltaUmano = [this](Tavolo&) { TurnoUmano(); };
+        sedie.Siedi(t);
+        vista.AlEvento = [this](const EventoGioco& e) { Evento(e); };
+        // A beat passes as the table plays it, step by step; the human may ask to leave at
+        // any step, as at the real table.
+        vista.AllaPausa = [this](Battito b) {
+            const DurataBattito d = Durata(b);
+            for (int i = 0; i < d.Passi; ++i) {
+                TempoTotale += d.PassoMs;
+                ForseAbbandona(false);
+            }
+        };
+        vista.TurnoUmano = [this](Tavolo&) { TurnoUmano(); };
+        vista.Rispondi = [this](const QString& testo, int modo, const QString& proposta) {
+            return Rispondi(testo, modo, proposta);
+        };
     }
 
     void Gioca() {
@@ -101,8 +110,19 @@ class PartitaSimulata {
     std::mt19937 Caso; // the human's choices; the game draws from its own generator
     EsitoSimulazione& Esito;
     const OpzioniSimulazione& Opzioni;
-    VistaScriptata vista;
-    Tavolo t{vista};
+    Sorte sorte;
+    VistaSenzaSchermo vista;
+    Tavolo t{vista, sorte};
+    SedieDellaPartita sedie;
+
+    // What the table's labels show, from the events.
+    std::array<int64_t, 5> SoldiMostrati{};
+    int64_t PiattoMostrato = 0;
+    int Classifiche = 0;
+    int64_t PunteggioInviato = 0;
+    int64_t TempoTotale = 0; // the beats so far, in ms
+    std::deque<QString> Risposte;
+    QString Proposta; // the amount the open panel proposes
 
     int64_t SaldoIniziale = 0;
     QDateTime Inizio;
@@ -142,45 +162,91 @@ class PartitaSimulata {
     }
 
     void Prepara() {
+        AssettoPartita& a = t.Assetto;
         const int livello = static_cast<int>(Tra(0, 4));
-        Prelievo = Prelievi[livello];
-        PuntataMassima = Massimi[Tra(0, livello)];
-        Giocatori[1] = {};
-        Giocatori[1].NomeGiocatore = QString::fromUtf8(NomiUmani[Tra(0, 4)]);
+        a.Prelievo = Prelievi[livello];
+        a.PuntataMassima = Massimi[Tra(0, livello)];
+        a.Giocatori[1] = {};
+        a.Giocatori[1].NomeGiocatore = QString::fromUtf8(NomiUmani[Tra(0, 4)]);
         // Three consecutive players of the roster, taken cyclically.
-        const int primo = static_cast<int>(Tra(0, 4));
+        const auto& roster = Avversari();
+        const int primo = static_cast<int>(Tra(0, static_cast<int64_t>(roster.size()) - 1));
         for (int s = 2; s <= 4; ++s)
-            Giocatori[s] = Avversari()[(primo + s - 2) % 5 + 1];
+            a.Giocatori[s] = roster[(static_cast<size_t>(primo + s - 2)) % roster.size()];
 
-        NomeFileConto = QStringLiteral("simulazione");
-        CognomeIntestatario = QStringLiteral("Rossi");
-        NomeIntestatario = Giocatori[1].NomeGiocatore;
-        SaldoConto = static_cast<int32_t>(Prelievo + Tra(0, 20000));
-        SaldoIniziale = SaldoConto;
-        DataCreazione = QStringLiteral("01/02/2020");
-        DataUltimaPartita = QStringLiteral("01/02/2020");
-        CodiceSegreto = QStringLiteral("12345");
-        NonChiedereCodice = 0;
-        MinutiGiocati = static_cast<int32_t>(Tra(0, 30000));
-        OreGioco = static_cast<int16_t>(MinutiGiocati / 60);
-        MinutiGioco = static_cast<int16_t>(MinutiGiocati % 60);
-        PunteggioDaInviare = 0;
+        DatiConto& c = t.Conto;
+        c.NomeFile = QStringLiteral("simulazione");
+        c.Cognome = QStringLiteral("Rossi");
+        c.Nome = a.Giocatori[1].NomeGiocatore;
+        c.Saldo = static_cast<int32_t>(a.Prelievo + Tra(0, 20000));
+        SaldoIniziale = c.Saldo;
+        c.DataCreazione = QStringLiteral("01/02/2020");
+        c.DataUltimaPartita = QStringLiteral("01/02/2020");
+        c.CodiceSegreto = QStringLiteral("12345");
+        c.NonChiedereCodice = 0;
+        t.MinutiGiocati = static_cast<int32_t>(Tra(0, 30000));
+        c.OreGioco = static_cast<int16_t>(t.MinutiGiocati / 60);
+        c.MinutiGioco = static_cast<int16_t>(t.MinutiGiocati % 60);
+        t.SalvaConto = [](const DatiConto& conto) { return SalvaConto(conto); };
 
         // The clock runs with the view's waits, from any time of day, so some matches
         // go past midnight.
         Inizio = QDateTime(QDate(2024, 3, 1), QTime(0, 0)).addSecs(Tra(0, 86399));
-        ImpostaOrologio([this] { return Inizio.addMSecs(vista.TempoTotale); });
+        sorte.ImpostaOrologio([this] { return Inizio.addMSecs(TempoTotale); });
+    }
+
+    void Evento(const EventoGioco& e) {
+        switch (e.Tipo) {
+        case TipoEvento::SoldiCambiati:
+            SoldiMostrati[e.Posto] = e.Importo;
+            UltimiSoldi[e.Posto] = t.Posti[e.Posto].Soldi;
+            break;
+        case TipoEvento::PiattoCambiato:
+            PiattoMostrato = e.Importo;
+            break;
+        case TipoEvento::PostoSeduto:
+        case TipoEvento::PostoLasciato:
+            PostoAggiornato(e.Posto);
+            break;
+        case TipoEvento::Mazziere:
+            NuovaMano(e.Posto);
+            break;
+        case TipoEvento::Turno:
+        case TipoEvento::ComandiUmano:
+        case TipoEvento::FineTurno:
+        case TipoEvento::Parla:
+            ComandiAggiornati();
+            break;
+        case TipoEvento::ClassificaRichiesta:
+            ++Classifiche;
+            PunteggioInviato = e.Importo;
+            break;
+        default:
+            break;
+        }
+    }
+
+    QString Rispondi(const QString& testo, int modo, const QString& proposta) {
+        Proposta = proposta;
+        Messaggio(testo, modo);
+        if (modo != MessaggioImporto && modo != MessaggioDomanda)
+            return QStringLiteral("1");
+        if (Risposte.empty())
+            return QStringLiteral("0");
+        const QString r = Risposte.front();
+        Risposte.pop_front();
+        return r;
     }
 
     void Verifica(const char* dove) {
         int64_t totale = int64_t{t.Piatto} + Perso;
         for (int s = 1; s <= 4; ++s)
             totale += t.Posti[s].Soldi;
-        if (totale != 4 * int64_t{Prelievo})
+        if (totale != 4 * int64_t{t.Assetto.Prelievo})
             Rompi(QStringLiteral("%1: al tavolo ci sono %2 € invece di %3")
                       .arg(QLatin1String(dove))
                       .arg(totale)
-                      .arg(4 * int64_t{Prelievo}));
+                      .arg(4 * int64_t{t.Assetto.Prelievo}));
         if (t.Piatto < 0)
             Rompi(QStringLiteral("%1: piatto negativo").arg(QLatin1String(dove)));
 
@@ -287,12 +353,14 @@ class PartitaSimulata {
         if (!t.Posti[mazziere].InGioco)
             Rompi(QStringLiteral("il mazziere %1 non è in gioco").arg(mazziere));
         // The labels show the state.
-        if (vista.TestoPiatto != TestoPiatto(t.Piatto))
-            Rompi(QStringLiteral("il piatto mostra %1").arg(vista.TestoPiatto));
+        if (PiattoMostrato != t.Piatto)
+            Rompi(QStringLiteral("il piatto mostra %1").arg(Parole::Piatto(PiattoMostrato)));
         bool riportato = false;
         for (int s = 1; s <= 4; ++s) {
-            if (t.NomeVisibile[s] && vista.TestoSoldi[s] != TestoSoldi(t.Posti[s].Soldi))
-                Rompi(QStringLiteral("il posto %1 mostra %2").arg(s).arg(vista.TestoSoldi[s]));
+            if (t.NomeVisibile[s] && SoldiMostrati[s] != t.Posti[s].Soldi)
+                Rompi(QStringLiteral("il posto %1 mostra %2")
+                          .arg(s)
+                          .arg(Parole::Soldi(SoldiMostrati[s])));
             riportato = riportato || (t.NomeVisibile[s] && !t.Posti[s].InGioco);
         }
         Esito.PiattiRiportati += riportato ? 1 : 0;
@@ -354,7 +422,7 @@ class PartitaSimulata {
     void Messaggio(const QString& testo, int modo) {
         if (testo.startsWith(QLatin1String("Vuoi veramente terminare la partita?"))) {
             const bool si = Uniforme() < 0.85;
-            vista.Risposte.push_front(si ? QStringLiteral("1") : QStringLiteral("0"));
+            Risposte.push_front(si ? QStringLiteral("1") : QStringLiteral("0"));
             if (si) {
                 ++Esito.Abbandoni;
                 Esito.AbbandoniSenzaSoldi += t.Posti[1].Soldi < 1 ? 1 : 0;
@@ -375,16 +443,16 @@ class PartitaSimulata {
             ++Esito.Confronti;
         } else if (testo.startsWith(QLatin1String("Con questa partita hai vinto "))) {
             RispostaClassifica = Uniforme() < 0.5 ? QStringLiteral("1") : QStringLiteral("0");
-            vista.Risposte.push_back(RispostaClassifica);
+            Risposte.push_back(RispostaClassifica);
         }
         if (modo == MessaggioImporto)
-            vista.Risposte.push_back(Importo(testo));
+            Risposte.push_back(Importo(testo));
     }
 
     // The limits of a valid amount for this request: [minimo, massimo].
     std::pair<int64_t, int64_t> Limiti(Richiesta r) const {
         const Posto& u = t.Posti[1];
-        const int64_t m = PuntataMassima;
+        const int64_t m = t.Assetto.PuntataMassima;
         switch (r) {
         case Richiesta::Invito:
             return {1, std::min<int64_t>(m, u.Soldi)};
@@ -438,9 +506,10 @@ class PartitaSimulata {
             return QString::fromUtf8(Sbagliati[Tra(0, Sbagliati.size() - 1)]);
         }
         if (x < 0.25)
-            return QString::number(Tra(0, 2 * std::max<int64_t>(massimo, PuntataMassima)));
+            return QString::number(
+                Tra(0, 2 * std::max<int64_t>(massimo, t.Assetto.PuntataMassima)));
         if (x < 0.35)
-            return Risposta; // "Ok" on the proposed amount
+            return Proposta; // "Ok" on the proposed amount
         const int64_t v = Tra(minimo, std::max(minimo, massimo));
         switch (Tra(0, 3)) {
         case 0:
@@ -567,39 +636,37 @@ class PartitaSimulata {
             Rompi(QStringLiteral("la partita finisce con %1 € nel piatto").arg(t.Piatto));
 
         // The match end: only the result moves the balance, the file holds what was saved.
-        const int64_t risultato = int64_t{t.Posti[1].Soldi} - Prelievo;
-        if (SaldoConto != SaldoIniziale + risultato)
+        const DatiConto& c = t.Conto;
+        const int64_t risultato = int64_t{t.Posti[1].Soldi} - t.Assetto.Prelievo;
+        if (c.Saldo != SaldoIniziale + risultato)
             Rompi(QStringLiteral("saldo %1 dopo un risultato di %2 da %3")
-                      .arg(SaldoConto)
+                      .arg(c.Saldo)
                       .arg(risultato)
                       .arg(SaldoIniziale));
-        const QDateTime fine = Adesso();
+        const QDateTime fine = sorte.Adesso();
         int64_t secondi = std::llround(fine.time().msecsSinceStartOfDay() / 1000.0) -
                           std::llround(Inizio.time().msecsSinceStartOfDay() / 1000.0);
         if (secondi < 0)
             secondi += 86400;
-        const int64_t minuti = MinutiGiocati + secondi / 60;
-        if (OreGioco * 60 + MinutiGioco != minuti || MinutiGioco >= 60)
+        const int64_t minuti = t.MinutiGiocati + secondi / 60;
+        if (c.OreGioco * 60 + c.MinutiGioco != minuti || c.MinutiGioco >= 60)
             Rompi(QStringLiteral("tempo di gioco %1 h %2 min invece di %3 min")
-                      .arg(OreGioco)
-                      .arg(MinutiGioco)
+                      .arg(c.OreGioco)
+                      .arg(c.MinutiGioco)
                       .arg(minuti));
-        if (DataUltimaPartita != fine.date().toString(QStringLiteral("dd/MM/yyyy")))
-            Rompi(QStringLiteral("data dell'ultima partita %1").arg(DataUltimaPartita));
+        if (c.DataUltimaPartita != fine.date().toString(QStringLiteral("dd/MM/yyyy")))
+            Rompi(QStringLiteral("data dell'ultima partita %1").arg(c.DataUltimaPartita));
 
-        const int32_t saldo = SaldoConto;
-        const int16_t ore = OreGioco, min = MinutiGioco;
-        SaldoConto = 0;
-        if (!LeggiConto(NomeFileConto) || SaldoConto != saldo || OreGioco != ore ||
-            MinutiGioco != min)
+        DatiConto riletto;
+        if (!LeggiConto(c.NomeFile, riletto) || riletto.Saldo != c.Saldo ||
+            riletto.OreGioco != c.OreGioco || riletto.MinutiGioco != c.MinutiGioco)
             Rompi(QStringLiteral("il conto salvato non rilegge saldo e tempo"));
 
         const bool inviato = risultato > 0 && RispostaClassifica == QLatin1String("1");
-        if (vista.Classifiche != (inviato ? 1 : 0) ||
-            PunteggioDaInviare != (inviato ? SaldoConto : 0))
+        if (Classifiche != (inviato ? 1 : 0) || PunteggioInviato != (inviato ? c.Saldo : 0))
             Rompi(QStringLiteral("classifica aperta %1 volte con il punteggio %2")
-                      .arg(vista.Classifiche)
-                      .arg(PunteggioDaInviare));
+                      .arg(Classifiche)
+                      .arg(PunteggioInviato));
     }
 };
 
@@ -625,8 +692,6 @@ EsitoSimulazione SimulaPartite(const OpzioniSimulazione& opzioni) {
     }
     esito.Secondi = static_cast<double>(cronometro.nsecsElapsed()) / 1e9;
     esito.SecondiCpu = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
-    ImpostaOrologio({});
-    ImpostaSorgenteCasuale({});
     ImpostaPercorsoProgramma(QString());
     return esito;
 }

@@ -1,6 +1,7 @@
-// The shared helpers: the random draw, the clock seam and the data folder.
+// The source of chance a run shares, and the data folder.
 
-#include "core/Globale.h"
+#include "core/Cartella.h"
+#include "core/Sorte.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,23 +9,21 @@
 #include <memory>
 #include <vector>
 
-class TestGlobale : public QObject {
+class TestSorte : public QObject {
     Q_OBJECT
   private slots:
-    void cleanup() { ImpostaSorgenteCasuale({}); }
-
     void casualeTraUnSoloValore() {
-        SemeCasuale(7);
+        Sorte sorte(7);
         for (int i = 0; i < 1000; ++i)
-            QCOMPARE(int(CasualeTra(1, 1)), 1);
+            QCOMPARE(int(sorte.CasualeTra(1, 1)), 1);
     }
 
     void casualeTraUniforme() {
-        SemeCasuale(12345);
+        Sorte sorte(12345);
         int conteggi[5] = {};
         const int prove = 400000;
         for (int i = 0; i < prove; ++i) {
-            const int n = CasualeTra(0, 3);
+            const int n = sorte.CasualeTra(0, 3);
             QVERIFY2(n >= 0 && n <= 3, qPrintable(QString::number(n)));
             ++conteggi[n];
         }
@@ -46,8 +45,9 @@ class TestGlobale : public QObject {
     void casualeTraEstremi() {
         QFETCH(float, r);
         QFETCH(int, atteso);
-        ImpostaSorgenteCasuale([r] { return r; });
-        QCOMPARE(int(CasualeTra(1, 32)), atteso);
+        Sorte sorte;
+        sorte.ImpostaSorgente([r] { return r; });
+        QCOMPARE(int(sorte.CasualeTra(1, 32)), atteso);
     }
 
     // Many draws at once must be exactly the draws one at a time, and leave the generator
@@ -68,37 +68,53 @@ class TestGlobale : public QObject {
         QFETCH(int, a);
         QFETCH(int, b);
         QFETCH(bool, forzato);
-        const auto prepara = [forzato] {
-            SemeCasuale(2026);
+        Sorte sorte;
+        const auto prepara = [forzato, &sorte] {
+            sorte.Semina(2026);
             if (forzato) {
                 auto passo = std::make_shared<int>(0);
-                ImpostaSorgenteCasuale([passo] { return float(++*passo % 97) / 97.0f; });
+                sorte.ImpostaSorgente([passo] { return float(++*passo % 97) / 97.0f; });
             }
         };
         constexpr int quanti = 3000;
         prepara();
         std::vector<int16_t> attesi;
         for (int i = 0; i < quanti; ++i)
-            attesi.push_back(CasualeTra(int16_t(a), int16_t(b)));
-        const float dopoAttesi = Casuale();
+            attesi.push_back(sorte.CasualeTra(int16_t(a), int16_t(b)));
+        const float dopoAttesi = sorte.Casuale();
 
         prepara();
         std::vector<int16_t> ottenuti(quanti);
-        CasualiTra(int16_t(a), int16_t(b), ottenuti.data(), quanti);
+        sorte.CasualiTra(int16_t(a), int16_t(b), ottenuti.data(), quanti);
         QCOMPARE(ottenuti, attesi);
-        QCOMPARE(Casuale(), dopoAttesi);
+        QCOMPARE(sorte.Casuale(), dopoAttesi);
     }
 
     void generatoreRiproducibileESottoUno() {
-        SemeCasuale(99);
+        Sorte sorte(99);
         std::vector<float> a;
         for (int i = 0; i < 1000; ++i) {
-            a.push_back(Casuale());
+            a.push_back(sorte.Casuale());
             QVERIFY(a.back() >= 0.0f && a.back() < 1.0f);
         }
-        SemeCasuale(99);
+        // The same seed gives the same numbers, whether set at the start or later.
+        Sorte altra;
+        altra.Semina(99);
         for (int i = 0; i < 1000; ++i)
-            QCOMPARE(Casuale(), a[i]);
+            QCOMPARE(altra.Casuale(), a[i]);
+    }
+
+    // The clock is the system's unless a test sets another.
+    void orologio() {
+        Sorte sorte;
+        const QDateTime prima = QDateTime::currentDateTime();
+        const QDateTime adesso = sorte.Adesso();
+        QVERIFY(adesso >= prima && adesso <= QDateTime::currentDateTime());
+        const QDateTime fisso(QDate(2024, 2, 29), QTime(23, 59, 59));
+        sorte.ImpostaOrologio([fisso] { return fisso; });
+        QCOMPARE(sorte.Adesso(), fisso);
+        sorte.ImpostaOrologio({});
+        QVERIFY(sorte.Adesso() >= prima);
     }
 
     void separatoreFinale_data() {
@@ -127,5 +143,5 @@ class TestGlobale : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(TestGlobale)
-#include "test_globale.moc"
+QTEST_GUILESS_MAIN(TestSorte)
+#include "test_sorte.moc"

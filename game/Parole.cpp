@@ -1,0 +1,152 @@
+#include "game/Parole.h"
+
+#include "core/Formato.h"
+
+#include <QCoreApplication>
+#include <array>
+
+namespace {
+
+QString Tr(const char* testo) {
+    return QCoreApplication::translate("Parole", testo);
+}
+
+// The rank words, by rank value 1 (seven) .. 8 (ace).
+constexpr std::array<const char*, 9> NomiValori{
+    "",
+    QT_TRANSLATE_NOOP("Parole", "sette"),
+    QT_TRANSLATE_NOOP("Parole", "otto"),
+    QT_TRANSLATE_NOOP("Parole", "nove"),
+    QT_TRANSLATE_NOOP("Parole", "dieci"),
+    QT_TRANSLATE_NOOP("Parole", "fanti"),
+    QT_TRANSLATE_NOOP("Parole", "donne"),
+    QT_TRANSLATE_NOOP("Parole", "re"),
+    QT_TRANSLATE_NOOP("Parole", "assi"),
+};
+
+constexpr std::array<const char*, 19> NomiAzioni{
+    "",
+    QT_TRANSLATE_NOOP("Parole", "Vedo le carte"),
+    QT_TRANSLATE_NOOP("Parole", "Buio"),
+    QT_TRANSLATE_NOOP("Parole", "Controbuio"),
+    QT_TRANSLATE_NOOP("Parole", "Apro"),
+    QT_TRANSLATE_NOOP("Parole", "Passo"),
+    QT_TRANSLATE_NOOP("Parole", "Confermo"),
+    QT_TRANSLATE_NOOP("Parole", "Rilancio"),
+    QT_TRANSLATE_NOOP("Parole", "Accetto"),
+    QT_TRANSLATE_NOOP("Parole", "Accetto"),
+    QT_TRANSLATE_NOOP("Parole", "Rilancio"),
+    QT_TRANSLATE_NOOP("Parole", "Rinuncio"),
+    QT_TRANSLATE_NOOP("Parole", "Selezionare carte..."),
+    QT_TRANSLATE_NOOP("Parole", "Servito"),
+    QT_TRANSLATE_NOOP("Parole", "Scommetto"),
+    QT_TRANSLATE_NOOP("Parole", "Parola"),
+    QT_TRANSLATE_NOOP("Parole", "Accetto"),
+    QT_TRANSLATE_NOOP("Parole", "Rilancio"),
+    QT_TRANSLATE_NOOP("Parole", "Passo"),
+};
+
+// The draw's first line by the number of marked cards 0..5.
+constexpr std::array<const char*, 6> RigheDelCambio{
+    QT_TRANSLATE_NOOP("Parole", "Selezionare carte..."),
+    QT_TRANSLATE_NOOP("Parole", "Cambio una carta"),
+    QT_TRANSLATE_NOOP("Parole", "Cambio due carte"),
+    QT_TRANSLATE_NOOP("Parole", "Cambio tre carte"),
+    QT_TRANSLATE_NOOP("Parole", "Cambio quattro carte"),
+    QT_TRANSLATE_NOOP("Parole", "Selezione non valida"),
+};
+
+QString Euro(int64_t importo) {
+    return FormatoImporto(importo);
+}
+
+} // namespace
+
+namespace Parole {
+
+QString DescrizioneMano(const EsitoMano& e) {
+    const int rango = e.Rango >= 1 && e.Rango <= 8 ? e.Rango : 0;
+    const QString valori = Tr(NomiValori[static_cast<size_t>(rango)]);
+    switch (e.Categoria) {
+    case CategoriaNessunaCoppia:
+        return Tr("nessuna coppia");
+    case CategoriaCoppia:
+        return Tr("una coppia di %1").arg(valori);
+    case CategoriaDoppiaCoppia:
+        return Tr("una doppia coppia di %1").arg(valori);
+    case CategoriaTris:
+        return Tr("un tris di %1").arg(valori);
+    case CategoriaFull:
+        return Tr("un full di %1").arg(valori);
+    case CategoriaPoker:
+        return Tr("un poker di %1").arg(valori);
+    case CategoriaColore:
+        return Tr("un colore");
+    case CategoriaScalaReale:
+        return Tr("una scala reale");
+    case CategoriaScala:
+        switch (e.Scala) {
+        case ScalaMinima:
+            return Tr("una scala minima");
+        case ScalaMassima:
+            return Tr("una scala massima");
+        default:
+            return Tr("una scala media");
+        }
+    }
+    return {};
+}
+
+QString Comando(CodiceAzione azione, int marcate) {
+    const auto n = static_cast<size_t>(azione);
+    if (azione == CodiceAzione::Cambio && marcate >= 0 && marcate <= 5)
+        return Tr(RigheDelCambio[static_cast<size_t>(marcate)]);
+    return n < NomiAzioni.size() ? Tr(NomiAzioni[n]) : QString();
+}
+
+QString Detto(const EventoGioco& e) {
+    switch (e.Parola) {
+    case ::Detto::Invito:
+        return Tr("La mia puntata d'invito è %1 €").arg(Euro(e.Importo));
+    case ::Detto::Buio:
+        return Tr("Buio (%1 €)").arg(NumeroSemplice(e.Importo));
+    case ::Detto::Controbuio:
+        return Tr("Controbuio (%1 €)").arg(NumeroSemplice(e.Importo));
+    case ::Detto::Apro:
+        return Tr("Apro con una puntata di %1 €").arg(Euro(e.Importo));
+    case ::Detto::Passo:
+        return Tr("Passo");
+    case ::Detto::Rilancio:
+        return Tr("Rilancio la puntata a %1 €").arg(Euro(e.Importo));
+    case ::Detto::RilancioLaScommessa:
+        return Tr("Rilancio la scommessa a %1 €").arg(Euro(e.Importo));
+    case ::Detto::Accetto:
+        return Tr("Accetto");
+    case ::Detto::Rinuncio:
+        return Tr("Rinuncio");
+    case ::Detto::Servito:
+        return Tr("Servito");
+    case ::Detto::Scommetto:
+        return Tr("Scommetto %1 €").arg(Euro(e.Importo));
+    case ::Detto::Parola:
+        return Tr("Parola");
+    case ::Detto::Cambio:
+        return e.Quante >= 1 && e.Quante <= 4 ? Tr(RigheDelCambio[static_cast<size_t>(e.Quante)])
+                                              : QString();
+    }
+    return {};
+}
+
+QString Soldi(int64_t importo) {
+    return QStringLiteral("€ ") + FormatoImporto(importo);
+}
+
+QString Piatto(int64_t importo) {
+    return QStringLiteral(" € ") + FormatoImporto(importo) + QLatin1Char(' ');
+}
+
+QString NomeMostrato(const QString& nome) {
+    return nome.left(1).toUpper() + nome.mid(1).toLower();
+}
+
+} // namespace Parole

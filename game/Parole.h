@@ -1,0 +1,29 @@
+#pragma once
+// The game's words, formed from what the rules decide: the hands, the command lines, what
+// a computer seat says and the notices of a hand. Every text is wrapped for translation;
+// the logic never compares them.
+
+#include "game/Eventi.h"
+#include "game/Punteggio.h"
+
+#include <QString>
+#include <cstdint>
+
+struct Tavolo;
+
+namespace Parole {
+
+// "una doppia coppia di re", "una scala minima", "nessuna coppia".
+QString DescrizioneMano(const EsitoMano& e);
+// The caption of a command line: "Apro", "Accetto", "Selezionare carte..."; the draw's
+// first line says how many cards are marked (0..5).
+QString Comando(CodiceAzione azione, int marcate = 0);
+// What a computer seat says in its bubble: "Apro con una puntata di 40 €", "Parola".
+QString Detto(const EventoGioco& parla);
+// Money on the table's labels: "€ 1.250" for a seat, " € 1.250 " for the pot and last bet.
+QString Soldi(int64_t importo);
+QString Piatto(int64_t importo);
+// A name as the table shows it: "anna" -> "Anna".
+QString NomeMostrato(const QString& nome);
+
+} // namespace Parole
