@@ -3,6 +3,7 @@
 // for pixel at that scale, the transfers work in the game's pixels over the larger images,
 // and the window shows its image on screen without reducing or enlarging it.
 
+#include "core/Sorte.h"
 #include "CarteDiProva.h"
 #include "ConfrontoImmagini.h"
 #include "FinestraDiProva.h"
@@ -276,7 +277,8 @@ void TestAltaDensita::mano() {
     QFETCH(QList<int>, x);
     const Artwork& a = Disegni(S);
     VistaScriptata vista;
-    Tavolo t(vista);
+    Sorte sorte;
+    Tavolo t(vista, sorte);
     vista.T = &t;
     Superficie finestra(QSize(1023, 723), S);
     Trasferisci(finestra.Immagine, QPoint(0, 0), a.Tavolo, Raster::Copia);
@@ -290,7 +292,8 @@ void TestAltaDensita::mano() {
         t.Carte[n].Valore = ValoreDi(n);
         t.Carte[n].Seme = SemeDi(n);
         t.Carte[n].Stato = stati[p - 1];
-        t.Carte[n].X = static_cast<int16_t>(x0 + (x.isEmpty() ? (p - 1) * PassoCarte : x[p - 1]));
+        // Where an animation has moved the card, from the seat's corner.
+        pittore.Scarto[posto][p] = x.isEmpty() ? 0 : x[p - 1] - (p - 1) * PassoCarte;
     }
     const QImage prima = finestra.Immagine.copy();
 
@@ -306,7 +309,7 @@ void TestAltaDensita::mano() {
         if (c.Stato <= 0)
             continue;
         const QImage carta = Sorgente(a, c);
-        const int dx = (c.X - x0) * S;
+        const int dx = (pittore.XCarta(posto, p) - x0) * S;
         for (int y = 0; y < carta.height(); ++y)
             for (int xx = 0; xx < carta.width(); ++xx)
                 if (a.picMask.pixel(xx, y) == Nero && dx + xx < atteso.width())
@@ -418,9 +421,8 @@ void TestAltaDensita::finestraSulloSchermo() {
 void TestAltaDensita::figureDelleEtichette() {
     auto f = FinestraSenzaPartita();
     f->T.FumettoPosto = 3;
-    f->T.ToolBotText = QString();
     f->T.ToolVisibile = true;
-    f->Vista.AggiornaComandi();
+    f->Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
     QVERIFY(f->Fumetti->ToolBotPic[2]->isVisible());
     QVERIFY(f->Tool->isVisible());
 

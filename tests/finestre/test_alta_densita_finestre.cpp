@@ -2,6 +2,7 @@
 // with QT_SCALE_FACTOR=2): every picture they show is painted with twice the pixels each
 // way rather than enlarged, and each window shows its pictures pixel for pixel.
 
+#include "core/Sorte.h"
 #include "BancaDiProva.h"
 #include "ConfrontoImmagini.h"
 #include "bank/ArtworkBanca.h"
@@ -192,7 +193,8 @@ class TestAltaDensitaFinestre : public QObject {
                  figura.copy(QRect(dentro.topLeft() * S, dentro.size() * S))
                      .convertToFormat(QImage::Format_RGB32));
 
-        frmInfo info(false);
+        const Sorte sorte;
+        frmInfo info(false, sorte);
         const QRect nome(60, 40, 380, 70);
         QCOMPARE(Vista(info, nome), Atteso(DisegniWeb::SfondoInfo(S), nome));
     }

@@ -74,18 +74,19 @@ class TestBanca : public QObject {
         c.Scrivi({ContoDiProva{QStringLiteral("Bianchi"), QStringLiteral("Bianchi")},
                   ContoDiProva{QStringLiteral("anna"), QStringLiteral("Neri")},
                   ContoDiProva{QStringLiteral("Zeta"), QStringLiteral("Zanetti")}});
-        NomeFileConto = precedente;
-        frmBank b;
+        c.Stato.UltimoConto = precedente;
+        frmBank b(c.Caso, c.Stato);
         QCOMPARE(b.Conto->currentItem()->text(), selezionato);
-        QCOMPARE(NomeFileConto, selezionato);
+        QCOMPARE(b.Corrente.NomeFile, selezionato);
+        QCOMPARE(c.Stato.UltimoConto, selezionato);
         QVERIFY(b.NuovaPartita->isEnabled());
         QVERIFY(b.EliminaConto->isEnabled());
-        QVERIFY(BancaCaricata);
+        QVERIFY(c.Stato.Caricata);
     }
 
     void nessunConto() {
         CartellaBanca c;
-        frmBank b;
+        frmBank b(c.Caso, c.Stato);
         QCOMPARE(b.Conto->count(), 0);
         for (const QString& testo : {b.Cognome->text(), b.Nome->text(), b.Saldo->text(),
                                      b.Creazione->text(), b.Ultimo->text(), b.Tempo->text()})
@@ -134,25 +135,27 @@ class TestBanca : public QObject {
         conto.Ore = static_cast<int16_t>(ore);
         conto.Minuti = static_cast<int16_t>(minuti);
         c.Scrivi(conto);
-        CodiceInserito = QStringLiteral("99999");
-        frmBank b;
+        frmBank b(c.Caso, c.Stato);
+        b.CodiceInserito = QStringLiteral("99999");
+        b.Conto_Click();
         QCOMPARE(b.Cognome->text(), QStringLiteral("D'Angelo"));
         QCOMPARE(b.Nome->text(), QStringLiteral("Anna Maria"));
         QCOMPARE(b.Saldo->text(), testoSaldo);
         QCOMPARE(b.Creazione->text(), QStringLiteral("10/05/2015"));
         QCOMPARE(b.Ultimo->text(), QStringLiteral("02/03/2024"));
         QCOMPARE(b.Tempo->text(), tempo);
-        QCOMPARE(int(OreGioco), oreDopo);
-        QCOMPARE(int(MinutiGioco), minutiDopo);
-        QCOMPARE(MinutiGiocati, minutiGiocati);
-        QCOMPARE(CodiceInserito, QString());
+        QCOMPARE(int(b.Corrente.OreGioco), oreDopo);
+        QCOMPARE(int(b.Corrente.MinutiGioco), minutiDopo);
+        QCOMPARE(b.MinutiGiocati, minutiGiocati);
+        QCOMPARE(b.CodiceInserito, QString());
         QVERIFY(b.Cognome->isReadOnly());
         QVERIFY(b.Nome->isReadOnly());
         // The corrected time is what the next save writes.
-        QVERIFY(SalvaConto());
-        QVERIFY(LeggiConto(QStringLiteral("Conto")));
-        QCOMPARE(int(OreGioco), oreDopo);
-        QCOMPARE(int(MinutiGioco), minutiDopo);
+        QVERIFY(SalvaConto(b.Corrente));
+        DatiConto letto;
+        QVERIFY(LeggiConto(QStringLiteral("Conto"), letto));
+        QCOMPARE(int(letto.OreGioco), oreDopo);
+        QCOMPARE(int(letto.MinutiGioco), minutiDopo);
     }
 
     void tempoInParole_data() {
@@ -184,8 +187,8 @@ class TestBanca : public QObject {
         QFETCH(bool, rimosso);
         CartellaBanca c;
         c.Scrivi({ContoDiProva{QStringLiteral("Bianchi")}, ContoDiProva{QStringLiteral("Zeta")}});
-        frmBank b;
-        QCOMPARE(NomeFileConto, QStringLiteral("Bianchi"));
+        frmBank b(c.Caso, c.Stato);
+        QCOMPARE(b.Corrente.NomeFile, QStringLiteral("Bianchi"));
         if (rimosso)
             QVERIFY(QFile::remove(c.Percorso(QStringLiteral("Zeta.POB"))));
         else
@@ -194,7 +197,7 @@ class TestBanca : public QObject {
         QCOMPARE(segnali->Avvisi,
                  QStringList{QStringLiteral("Il conto \"Zeta\" non può essere letto: il file è "
                                             "danneggiato o non esiste più.")});
-        QCOMPARE(NomeFileConto, QString());
+        QCOMPARE(b.Corrente.NomeFile, QString());
         QCOMPARE(b.Conto->currentItem(), nullptr);
         QCOMPARE(b.Conto->count(), 2);
         QCOMPARE(b.Saldo->text(), QString());
@@ -202,7 +205,7 @@ class TestBanca : public QObject {
         QVERIFY(!b.EliminaConto->isEnabled());
         // The other account can still be chosen.
         b.Conto->setCurrentRow(0);
-        QCOMPARE(NomeFileConto, QStringLiteral("Bianchi"));
+        QCOMPARE(b.Corrente.NomeFile, QStringLiteral("Bianchi"));
         QVERIFY(b.NuovaPartita->isEnabled());
     }
 
@@ -315,13 +318,13 @@ class TestBanca : public QObject {
         CartellaBanca c;
         auto b = BancaAperta(c);
         const QPoint prima = b->pos();
-        QCOMPARE(BancaLeft, prima.x() * 15);
-        QCOMPARE(BancaTop, prima.y() * 15);
+        QCOMPARE(c.Stato.Left, prima.x() * 15);
+        QCOMPARE(c.Stato.Top, prima.y() * 15);
         QTest::mousePress(b.get(), Qt::LeftButton, {}, QPoint(470, 590));
         QTest::mouseMove(b.get(), QPoint(490, 580));
         QCOMPARE(b->pos(), prima + QPoint(20, -10));
-        QCOMPARE(BancaLeft, (prima.x() + 20) * 15);
-        QCOMPARE(BancaTop, (prima.y() - 10) * 15);
+        QCOMPARE(c.Stato.Left, (prima.x() + 20) * 15);
+        QCOMPARE(c.Stato.Top, (prima.y() - 10) * 15);
         QTest::mouseRelease(b.get(), Qt::LeftButton, {}, QPoint(470, 590));
         QTest::mouseMove(b.get(), QPoint(400, 590));
         QCOMPARE(b->pos(), prima + QPoint(20, -10));
@@ -333,10 +336,8 @@ class TestBanca : public QObject {
         auto b = BancaAperta(c);
         QSignalSpy classifica(b.get(), &frmBank::ClassificaRichiesta);
         QSignalSpy informazioni(b.get(), &frmBank::InformazioniRichieste);
-        PunteggioDaInviare = 1234;
         QTest::mouseClick(b->Classifica, Qt::LeftButton);
         QCOMPARE(classifica.count(), 1);
-        QCOMPARE(PunteggioDaInviare, 0);
         QTest::mouseClick(b->buttAbout, Qt::LeftButton);
         QCOMPARE(informazioni.count(), 1);
         QVERIFY(b->isVisible());

@@ -105,7 +105,7 @@ class TestBancaCodice : public QObject {
         QVERIFY(comandiSpenti);
         QVERIFY(k.isHidden());
         QVERIFY(b->Esci->isEnabled() && b->Conto->isEnabled());
-        QCOMPARE(CodiceInserito, aperto ? QStringLiteral("00000") : digitato);
+        QCOMPARE(b->CodiceInserito, aperto ? QStringLiteral("00000") : digitato);
     }
 
     // The keyboard works the keys too.
@@ -120,7 +120,7 @@ class TestBancaCodice : public QObject {
             QTest::keyClick(b->containerCodice->Cifra[1], Qt::Key_Return);
         });
         b->ChiediCodice();
-        QCOMPARE(CodiceInserito, QStringLiteral("05419"));
+        QCOMPARE(b->CodiceInserito, QStringLiteral("05419"));
     }
 
     // The box tells whether the code is asked again; it starts from the account.
@@ -138,7 +138,7 @@ class TestBancaCodice : public QObject {
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
         auto b = BancaAperta(c);
-        NonChiedereCodice = static_cast<int16_t>(prima);
+        b->Corrente.NonChiedereCodice = static_cast<int16_t>(prima);
         bool iniziale = true;
         Poi([&] {
             iniziale = b->containerCodice->DontAskForPassword->isChecked();
@@ -147,7 +147,7 @@ class TestBancaCodice : public QObject {
         });
         b->ChiediCodice();
         QCOMPARE(iniziale, prima == 1);
-        QCOMPARE(int(NonChiedereCodice), dopo);
+        QCOMPARE(int(b->Corrente.NonChiedereCodice), dopo);
     }
 
     // A wrong code refuses the match and clears what was remembered; the next try asks
@@ -162,8 +162,8 @@ class TestBancaCodice : public QObject {
         });
         QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
         QCOMPARE(segnali->Avvisi, QStringList{CodiceErrato});
-        QCOMPARE(CodiceInserito, QString());
-        QCOMPARE(int(NonChiedereCodice), 0);
+        QCOMPARE(b->CodiceInserito, QString());
+        QCOMPARE(int(b->Corrente.NonChiedereCodice), 0);
         QVERIFY(!b->AvvioPartita);
         QVERIFY(b->containerPrelievo->isHidden());
         QVERIFY(b->NuovaPartita->isEnabled());
@@ -179,7 +179,7 @@ class TestBancaCodice : public QObject {
         QVERIFY(richiesto);
         QVERIFY(!spuntata);
         QCOMPARE(segnali->Avvisi, QStringList{CodiceErrato});
-        QCOMPARE(CodiceInserito, QStringLiteral("12345"));
+        QCOMPARE(b->CodiceInserito, QStringLiteral("12345"));
     }
 
     // A right code counts while the account stays selected: a cancelled withdrawal does not
@@ -228,7 +228,7 @@ class TestBancaCodice : public QObject {
         QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
         QVERIFY(!tastierino);
         QCOMPARE(b->result(), int(QDialog::Accepted));
-        QCOMPARE(CodiceInserito, QStringLiteral("12345"));
+        QCOMPARE(b->CodiceInserito, QStringLiteral("12345"));
     }
 
     // Below what a match needs the account goes at once; from 500 up the question comes
@@ -280,7 +280,7 @@ class TestBancaCodice : public QObject {
         QCOMPARE(RigheConto(*b),
                  (eliminato ? QStringList{"Zeta"} : QStringList{"Bianchi", "Zeta"}));
         // One of several gone: the first row is selected and loaded.
-        QCOMPARE(NomeFileConto, eliminato ? QStringLiteral("Zeta") : QStringLiteral("Bianchi"));
+        QCOMPARE(b->Corrente.NomeFile, eliminato ? QStringLiteral("Zeta") : QStringLiteral("Bianchi"));
         QCOMPARE(b->Cognome->text(),
                  eliminato ? QStringLiteral("Zanetti") : QStringLiteral("Rossi"));
         QVERIFY(b->NuovaPartita->isEnabled());
@@ -296,7 +296,7 @@ class TestBancaCodice : public QObject {
         auto b = BancaAperta(c);
         QTest::mouseClick(b->EliminaConto, Qt::LeftButton);
         QCOMPARE(b->Conto->count(), 0);
-        QCOMPARE(NomeFileConto, QString());
+        QCOMPARE(b->Corrente.NomeFile, QString());
         for (const QString& testo : {b->Cognome->text(), b->Nome->text(), b->Saldo->text(),
                                      b->Creazione->text(), b->Ultimo->text(), b->Tempo->text()})
             QCOMPARE(testo, QString());
@@ -318,7 +318,7 @@ class TestBancaCodice : public QObject {
                  QStringList{QStringLiteral("Impossibile eliminare il file del Conto di Quadrivo: "
                                             "il file non esiste più.")});
         QCOMPARE(RigheConto(*b), QStringList{"Bianchi"});
-        QCOMPARE(NomeFileConto, QStringLiteral("Bianchi"));
+        QCOMPARE(b->Corrente.NomeFile, QStringLiteral("Bianchi"));
     }
 };
 

@@ -42,6 +42,11 @@ void CodiceAlTastierino(frmBank& b, const QString& codice, bool nonChiedere) {
 }
 } // namespace
 
+// The bank's clock in these tests: a new account is dated by it.
+QDateTime Oggi() {
+    return QDateTime(QDate(2024, 5, 6), QTime(10, 0));
+}
+
 class TestBancaNuovoConto : public QObject {
     Q_OBJECT
 
@@ -51,15 +56,12 @@ class TestBancaNuovoConto : public QObject {
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
     void init() {
         segnali = std::make_unique<SegnalazioniRegistrate>();
-        ImpostaOrologio([] { return QDateTime(QDate(2024, 5, 6), QTime(10, 0)); });
     }
-    void cleanup() {
-        segnali.reset();
-        ImpostaOrologio({});
-    }
+    void cleanup() { segnali.reset(); }
 
     void moduloVuoto() {
         CartellaBanca c;
+        c.Caso.ImpostaOrologio(Oggi);
         c.Scrivi({ContoDiProva{QStringLiteral("Bianchi")}, ContoDiProva{QStringLiteral("Zeta")}});
         auto b = BancaAperta(c);
         QTest::mouseMove(b->NuovoConto, QPoint(20, 20));
@@ -72,7 +74,7 @@ class TestBancaNuovoConto : public QObject {
         QCOMPARE(b->Conto->currentRow(), 0);
         QVERIFY(!b->Conto->isEnabled());
         QVERIFY(!b->NuovaPartita->isEnabled());
-        QCOMPARE(MinutiGiocati, 0);
+        QCOMPARE(b->MinutiGiocati, 0);
         QCOMPARE(b->Cognome->text(), QString());
         QCOMPARE(b->Nome->text(), QString());
         QCOMPARE(b->Saldo->text(), QStringLiteral("1.000"));
@@ -82,11 +84,11 @@ class TestBancaNuovoConto : public QObject {
         QVERIFY(!b->Nome->isReadOnly());
         QVERIFY(!b->Cognome->isReadOnly());
         QCOMPARE(QApplication::focusWidget(), b->Nome);
-        QCOMPARE(NomeFileConto, QString());
-        QCOMPARE(SaldoConto, 1000);
-        QCOMPARE(DataCreazione, QStringLiteral("06/05/2024"));
-        QCOMPARE(CodiceSegreto, QString());
-        QCOMPARE(int(NonChiedereCodice), 0);
+        QCOMPARE(b->Corrente.NomeFile, QString());
+        QCOMPARE(b->Corrente.Saldo, 1000);
+        QCOMPARE(b->Corrente.DataCreazione, QStringLiteral("06/05/2024"));
+        QCOMPARE(b->Corrente.CodiceSegreto, QString());
+        QCOMPARE(int(b->Corrente.NonChiedereCodice), 0);
         // The typed names are kept to 20 characters.
         QTest::keyClicks(b->Nome, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
         QCOMPARE(b->Nome->text(), QStringLiteral("abcdefghijklmnopqrst"));
@@ -125,6 +127,7 @@ class TestBancaNuovoConto : public QObject {
         QFETCH(QStringList, avvisi);
         QFETCH(bool, chiestoFile);
         CartellaBanca c;
+        c.Caso.ImpostaOrologio(Oggi);
         auto b = BancaAperta(c);
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
         // Typed as pasted: key clicks cannot type an accented letter.
@@ -220,13 +223,14 @@ class TestBancaNuovoConto : public QObject {
         QFETCH(QStringList, proposte);
         QFETCH(QString, preso);
         CartellaBanca c;
+        c.Caso.ImpostaOrologio(Oggi);
         c.Scrivi(ContoDiProva{QStringLiteral("bianchi")});
         QVERIFY(QDir(c.Cartella.path()).mkdir(QStringLiteral("cartella.POB")));
         // A link to a file elsewhere, which the list leaves out.
         QVERIFY(QFile::link(c.Percorso(QStringLiteral("altrove")),
                             c.Percorso(QStringLiteral("collegato.POB"))));
         c.File(QStringLiteral(".nascosto.POB"), "x");
-        frmBank b;
+        frmBank b(c.Caso, c.Stato);
         b.IniziaNuovoConto();
         for (const QString& r : risposte)
             segnali->RisposteRichieste.push_back(r);
@@ -239,11 +243,11 @@ class TestBancaNuovoConto : public QObject {
         for (const QString& p : proposte)
             attese << Domanda.arg(p);
         QCOMPARE(segnali->Richieste, attese);
-        QCOMPARE(NomeFileConto, preso);
+        QCOMPARE(b.Corrente.NomeFile, preso);
         QCOMPARE(RigheConto(b).contains(preso.isEmpty() ? "<nuovo conto>" : preso), true);
         // A name taken can be written, the longest one included, and only inside the folder.
         if (accettato) {
-            QVERIFY(SalvaConto());
+            QVERIFY(SalvaConto(b.Corrente));
             QVERIFY(QFileInfo(c.Percorso(preso + ".POB")).isFile());
         }
     }
@@ -251,6 +255,7 @@ class TestBancaNuovoConto : public QObject {
     // The whole entry: the names, the file name, the code on the keypad, the first save.
     void contoCompleto() {
         CartellaBanca c;
+        c.Caso.ImpostaOrologio(Oggi);
         c.Scrivi(ContoDiProva{QStringLiteral("Zeta")});
         auto b = BancaAperta(c);
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
@@ -273,19 +278,19 @@ class TestBancaNuovoConto : public QObject {
         QCOMPARE(RigheConto(*b), (QStringList{"Bianchi", "Zeta"}));
         QCOMPARE(b->Conto->currentItem()->text(), QStringLiteral("Bianchi"));
         QCOMPARE(b->Saldo->text(), QStringLiteral("1.000"));
-        QCOMPARE(CodiceInserito, QStringLiteral("24680"));
+        QCOMPARE(b->CodiceInserito, QStringLiteral("24680"));
 
-        SaldoConto = 0;
-        QVERIFY(LeggiConto(QStringLiteral("Bianchi")));
-        QCOMPARE(CognomeIntestatario, QStringLiteral("D'Angelo"));
-        QCOMPARE(NomeIntestatario, QStringLiteral("Anna Maria 2"));
-        QCOMPARE(SaldoConto, 1000);
-        QCOMPARE(DataCreazione, QStringLiteral("06/05/2024"));
-        QCOMPARE(DataUltimaPartita, QStringLiteral("06/05/2024"));
-        QCOMPARE(CodiceSegreto, QStringLiteral("24680"));
-        QCOMPARE(int(OreGioco), 0);
-        QCOMPARE(int(MinutiGioco), 0);
-        QCOMPARE(int(NonChiedereCodice), 1);
+        DatiConto letto;
+        QVERIFY(LeggiConto(QStringLiteral("Bianchi"), letto));
+        QCOMPARE(letto.Cognome, QStringLiteral("D'Angelo"));
+        QCOMPARE(letto.Nome, QStringLiteral("Anna Maria 2"));
+        QCOMPARE(letto.Saldo, 1000);
+        QCOMPARE(letto.DataCreazione, QStringLiteral("06/05/2024"));
+        QCOMPARE(letto.DataUltimaPartita, QStringLiteral("06/05/2024"));
+        QCOMPARE(letto.CodiceSegreto, QStringLiteral("24680"));
+        QCOMPARE(int(letto.OreGioco), 0);
+        QCOMPARE(int(letto.MinutiGioco), 0);
+        QCOMPARE(int(letto.NonChiedereCodice), 1);
     }
 
     // A save that fails asks for another name, and a given-up question discards the entry.
@@ -297,6 +302,7 @@ class TestBancaNuovoConto : public QObject {
     void salvataggioFallito() {
         QFETCH(QString, secondo);
         CartellaBanca c;
+        c.Caso.ImpostaOrologio(Oggi);
         c.Scrivi(ContoDiProva{QStringLiteral("Zeta")});
         auto b = BancaAperta(c);
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
@@ -318,14 +324,15 @@ class TestBancaNuovoConto : public QObject {
         QCOMPARE(b->NuovoConto->Tag, 1);
         if (secondo.isEmpty()) {
             QCOMPARE(RigheConto(*b), QStringList{"Zeta"});
-            QCOMPARE(NomeFileConto, QStringLiteral("Zeta"));
+            QCOMPARE(b->Corrente.NomeFile, QStringLiteral("Zeta"));
             QCOMPARE(b->Nome->text(), QStringLiteral("Mario"));
             QVERIFY(!QFile::exists(c.Percorso(QStringLiteral("Altro.POB"))));
         } else {
             QCOMPARE(RigheConto(*b), (QStringList{"Altro", "Zeta"}));
-            QCOMPARE(NomeFileConto, QStringLiteral("Altro"));
-            QVERIFY(LeggiConto(QStringLiteral("Altro")));
-            QCOMPARE(CodiceSegreto, QStringLiteral("11111"));
+            QCOMPARE(b->Corrente.NomeFile, QStringLiteral("Altro"));
+            DatiConto letto;
+            QVERIFY(LeggiConto(QStringLiteral("Altro"), letto));
+            QCOMPARE(letto.CodiceSegreto, QStringLiteral("11111"));
         }
     }
 
@@ -339,6 +346,7 @@ class TestBancaNuovoConto : public QObject {
     void abbandono() {
         QFETCH(bool, altriConti);
         CartellaBanca c;
+        c.Caso.ImpostaOrologio(Oggi);
         if (altriConti)
             c.Scrivi({ContoDiProva{QStringLiteral("Anna")}, ContoDiProva{QStringLiteral("Zeta")}});
         auto b = BancaAperta(c);
@@ -356,13 +364,13 @@ class TestBancaNuovoConto : public QObject {
         QVERIFY(b->Conto->isEnabled());
         QVERIFY(!RigheConto(*b).contains(QStringLiteral("<nuovo conto>")));
         if (altriConti) {
-            QCOMPARE(NomeFileConto, QStringLiteral("Zeta"));
+            QCOMPARE(b->Corrente.NomeFile, QStringLiteral("Zeta"));
             QCOMPARE(b->Conto->currentItem()->text(), QStringLiteral("Zeta"));
             QCOMPARE(b->Nome->text(), QStringLiteral("Mario")); // the account's own holder
             QVERIFY(b->NuovaPartita->isEnabled());
         } else {
             QCOMPARE(b->Conto->count(), 0);
-            QCOMPARE(NomeFileConto, QString());
+            QCOMPARE(b->Corrente.NomeFile, QString());
             QCOMPARE(b->Nome->text(), QString());
             QCOMPARE(b->Saldo->text(), QString());
             QVERIFY(!b->NuovaPartita->isEnabled());

@@ -69,10 +69,11 @@ class TestBancaPartita : public QObject {
     void creaGiocaEVedi() {
         SegnalazioniRegistrate segnali;
         CartellaBanca c;
-        ImpostaOrologio([] { return QDateTime(QDate(2024, 5, 6), QTime(21, 0)); });
+        c.Caso.ImpostaOrologio([] { return QDateTime(QDate(2024, 5, 6), QTime(21, 0)); });
 
         int banche = 0, tavoli = 0;
         int32_t soldiFinali = -1;
+        int32_t prelievo = -1;
         QString saldoMostrato, saldoDopo;
         int turni = 0;
         QStringList messaggi;
@@ -120,12 +121,13 @@ class TestBancaPartita : public QObject {
         };
         agganci.Tavolo = [&](frmMain& f) {
             ++tavoli;
-            f.Vista.FattoreAttese = 0.01;
+            f.Vista.Tempo.FattoreAttese = 0.01;
+            prelievo = f.T.Assetto.Prelievo;
             new GiocatorePrudente(f, turni, messaggi);
             connect(&f, &QDialog::finished, &f, [&] { soldiFinali = f.T.Posti[1].Soldi; });
         };
 
-        CicloPrincipale(agganci);
+        CicloPrincipale(c.Caso, agganci);
 
         QVERIFY2(errori.isEmpty(), qPrintable(errori.join(QLatin1Char('\n'))));
         QCOMPARE(banche, 2);
@@ -141,17 +143,17 @@ class TestBancaPartita : public QObject {
                                      QStringLiteral("Vuoi veramente terminare la partita?"));
                              }),
                  qPrintable(messaggi.join(QLatin1Char('|'))));
-        QCOMPARE(Prelievo, 500);
+        QCOMPARE(prelievo, 500);
         QVERIFY(soldiFinali >= 0);
 
         const int32_t saldo = 1000 + soldiFinali - 500;
         QCOMPARE(saldoDopo, QStringLiteral("Collaudo ") + FormatoImporto(saldo));
-        QVERIFY(LeggiConto(QStringLiteral("Collaudo")));
-        QCOMPARE(SaldoConto, saldo);
-        QCOMPARE(NomeIntestatario, QStringLiteral("Mario"));
-        QCOMPARE(DataUltimaPartita, QStringLiteral("06/05/2024"));
+        DatiConto letto;
+        QVERIFY(LeggiConto(QStringLiteral("Collaudo"), letto));
+        QCOMPARE(letto.Saldo, saldo);
+        QCOMPARE(letto.Nome, QStringLiteral("Mario"));
+        QCOMPARE(letto.DataUltimaPartita, QStringLiteral("06/05/2024"));
         qInfo("the match ended with %d at the table: balance %d", soldiFinali, saldo);
-        ImpostaOrologio({});
     }
 };
 

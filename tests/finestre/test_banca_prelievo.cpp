@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QtTest>
+#include <tuple>
 
 namespace {
 QStringList Voci(const QComboBox* c) {
@@ -107,22 +108,22 @@ class TestBancaPrelievo : public QObject {
                      (QStringList{"€ 500", "€ 1.500", "€ 2.500", "€ 3.500", "€ 5.000"}));
             QCOMPARE(p.Prelievi->currentText(), QStringLiteral("€ 500"));
             QCOMPARE(Voci(p.LPuntataMax), QStringList{"€ 100"});
-            QCOMPARE(Prelievo, 500);
-            QCOMPARE(PuntataMassima, 100);
+            QCOMPARE(p.Prelievo, 500);
+            QCOMPARE(p.PuntataMassima, 100);
             Scegli(p.Prelievi, scelta);
-            QCOMPARE(Prelievo, prelievo);
+            QCOMPARE(p.Prelievo, prelievo);
             QCOMPARE(Voci(p.LPuntataMax), puntate);
             QCOMPARE(p.LPuntataMax->currentIndex(), puntate.size() - 1);
-            QCOMPARE(PuntataMassima, puntataMassima);
+            QCOMPARE(p.PuntataMassima, puntataMassima);
             // Another maximum bet may be chosen.
             Scegli(p.LPuntataMax, 0);
-            QCOMPARE(PuntataMassima, 100);
+            QCOMPARE(p.PuntataMassima, 100);
             QTest::mouseClick(p.Command1, Qt::LeftButton);
         });
         QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
         QCOMPARE(b->result(), int(QDialog::Accepted));
-        QCOMPARE(Prelievo, prelievo);
-        QCOMPARE(PuntataMassima, 100);
+        QCOMPARE(b->Assetto.Prelievo, prelievo);
+        QCOMPARE(b->Assetto.PuntataMassima, 100);
     }
 
     // With 1000 on the account: 1500 is refused and the panel stays; 500 starts the match;
@@ -165,7 +166,7 @@ class TestBancaPrelievo : public QObject {
             QVERIFY(!b->isVisible());
             QCOMPARE(b->result(), int(QDialog::Accepted));
             QVERIFY(b->AvvioPartita);
-            QCOMPARE(Prelievo, 500);
+            QCOMPARE(b->Assetto.Prelievo, 500);
         }
     }
 
@@ -229,22 +230,28 @@ class TestBancaPrelievo : public QObject {
         conto.NonChiedere = 1;
         c.Scrivi(conto);
         auto b = BancaAperta(c);
-        CasualeForzato casuale{estratto};
+        CasualeForzato casuale{c.Caso, {estratto}};
         Poi([&] { QTest::mouseClick(b->containerPrelievo->Command1, Qt::LeftButton); });
         QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
         QCOMPARE(casuale.Restanti(), 0);
-        QCOMPARE(Giocatori[1].NomeGiocatore, umano);
+        const auto& giocatori = b->Assetto.Giocatori;
+        QCOMPARE(giocatori[1].NomeGiocatore, umano);
         QStringList seduti;
         for (int posto = 2; posto <= 4; ++posto)
-            seduti << Giocatori[posto].NomeGiocatore;
+            seduti << giocatori[posto].NomeGiocatore;
         QCOMPARE(seduti, avversari);
         // Each seat has its roster entry's character, whatever its name.
-        const QStringList roster{"Ruggero", "Ornella", "Fulvio", "Tarcisio", "Nives"};
         const int inizio = static_cast<int>(estratto * 5);
-        for (int posto = 2; posto <= 4; ++posto)
-            QCOMPARE(Giocatori[posto].Parametri, b->Avversari[(inizio + posto - 2) % 5].Parametri);
-        QCOMPARE(b->Avversari[3].Parametri[1], 0.01f);
-        QCOMPARE(b->Avversari[4].Parametri[5], 0.7f);
+        for (int posto = 2; posto <= 4; ++posto) {
+            const Indole& seduto = giocatori[posto].Carattere;
+            const Indole& atteso = Avversari()[(inizio + posto - 2) % 5].Carattere;
+            QCOMPARE(std::tie(seduto.Buio, seduto.Forte, seduto.Rilancio, seduto.Bluff,
+                              seduto.Parola),
+                     std::tie(atteso.Buio, atteso.Forte, atteso.Rilancio, atteso.Bluff,
+                              atteso.Parola));
+        }
+        QCOMPARE(b->Avversari[3].Carattere.Buio, 0.01f);
+        QCOMPARE(b->Avversari[4].Carattere.Parola, 0.7f);
         for (const QString& nome : seduti)
             QVERIFY(nome.toUpper() != umano.toUpper());
     }
@@ -269,7 +276,7 @@ class TestBancaPrelievo : public QObject {
         });
         QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
         QCOMPARE(b->result(), int(QDialog::Accepted));
-        QCOMPARE(int(NonChiedereCodice), 1); // in memory only
+        QCOMPARE(int(b->Corrente.NonChiedereCodice), 1); // in memory only
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), prima);
         QCOMPARE(QFileInfo(percorso).lastModified(), modificato);

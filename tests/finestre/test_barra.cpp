@@ -1,6 +1,7 @@
 // The human's command bar and the table's keys, driven by real mouse and key events on
 // the table window.
 
+#include "game/Parole.h"
 #include "FinestraDiProva.h"
 #include "SegnalazioniRegistrate.h"
 #include "core/Cartella.h"
@@ -31,12 +32,12 @@ class TestBarra : public QObject {
     void TurnoUmano(int evidenziata = -1) {
         t().Turno = 1;
         t().ToolVisibile = true;
-        t().Comando[0] = {8, QStringLiteral("Accetto"), false};
-        t().Comando[1] = {-7, QStringLiteral("Rilancio"), false};
-        t().Comando[2] = {0, QString(), false};
+        t().Comando[0] = {8, false};
+        t().Comando[1] = {-7, false};
+        t().Comando[2] = {0, false};
         if (evidenziata >= 0)
             t().Comando[evidenziata].Evidenziata = true;
-        f->Vista.AggiornaComandi();
+        f->Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
     }
 
     int Evidenziata() const {
@@ -86,11 +87,11 @@ class TestBarra : public QObject {
         QFETCH(QColor, sfondo);
         QFETCH(QColor, testo);
         TurnoUmano();
-        t().Comando[1] = {codice, QString::fromUtf8(NomeAzione[std::abs(codice)]), evidenziata};
-        f->Vista.AggiornaComandi();
+        t().Comando[1] = {codice, evidenziata};
+        f->Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
         QCOMPARE(ColoreSfondo(riga(1)), sfondo);
         QCOMPARE(ColoreTesto(riga(1)), testo);
-        QCOMPARE(riga(1)->text(), t().Comando[1].Didascalia);
+        QCOMPARE(riga(1)->text(), codice == 0 ? QString() : Parole::Comando(t().Comando[1].Azione()));
     }
 
     void clic_data() {
@@ -135,8 +136,8 @@ class TestBarra : public QObject {
         f->Tool->Esegui = EseguiAzione;
         TurnoUmano();
         t().PrimoDiMano = 1;
-        t().Comando[0] = {1, QStringLiteral("Vedo le carte"), false};
-        f->Vista.AggiornaComandi();
+        t().Comando[0] = {1, false};
+        f->Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
         Poi(0, [&] { QTest::mouseClick(riga(0), Qt::LeftButton); });
         f->Vista.AttendiUmano();
         QVERIFY(!t().ToolVisibile);
@@ -246,7 +247,7 @@ class TestBarra : public QObject {
         t().Turno = 3;
         t().ToolVisibile = false;
         t().Posti[1].Soldi = 400;
-        f->Vista.AggiornaComandi();
+        f->Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
         QString domanda;
         Poi(0, [&] {
             domanda = f->frameMessage->frameMessageTesto->text();
@@ -276,21 +277,15 @@ class TestBarra : public QObject {
         QFETCH(bool, cambio);
         QFETCH(int, segnata);
         TurnoUmano();
-        t().Comando[0] = {-12, QStringLiteral("Selezionare carte..."), false};
-        t().Comando[1] = {13, QStringLiteral("Servito"), false};
-        f->Vista.AggiornaComandi();
+        t().Comando[0] = {-12, false};
+        t().Comando[1] = {13, false};
+        f->Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
         t().CambioInCorso = cambio;
         // Cards 11..15 face up in positions 1..5.
         for (int p = 1; p <= 5; ++p) {
             const int n = 10 + p;
             t().Mani[1][p] = static_cast<int16_t>(n);
-            t().Carte[n] = Carta{static_cast<int16_t>(p == 1 ? 1 : p + 6),
-                                 1,
-                                 1,
-                                 0,
-                                 StatoFaccia,
-                                 static_cast<int16_t>(PosizioneCarte[1].X + (p - 1) * PassoCarte),
-                                 PosizioneCarte[1].Y,
+            t().Carte[n] = Carta{static_cast<int16_t>(p == 1 ? 1 : p + 6), 1, 1, 0, StatoFaccia,
                                  false};
         }
         Tasto(Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));

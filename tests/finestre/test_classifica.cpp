@@ -56,8 +56,6 @@ class TestClassifica : public QObject {
     void init() {
         segnali = std::make_unique<SegnalazioniRegistrate>();
         impostazioni = std::make_unique<ImpostazioniDiProva>();
-        Giocatori[1].NomeGiocatore = QStringLiteral("Anna");
-        PunteggioDaInviare = 0;
     }
     void cleanup() {
         ImpostaRiduzioneTempi({});
@@ -184,9 +182,7 @@ class TestClassifica : public QObject {
         QFETCH(QStringList, chiavi);
         ServerOstile server(ServerOstile::Http(200, "1|x|1;"));
         impostazioni->Server(server.Base());
-        PunteggioDaInviare = punteggio;
-        Giocatori[1].NomeGiocatore = nome;
-        frmClassifica f;
+        frmClassifica f(punteggio, nome);
         QSignalSpy caricata(&f, &frmClassifica::Caricata);
         f.show();
         QVERIFY(caricata.wait(3000));
@@ -203,8 +199,6 @@ class TestClassifica : public QObject {
             QCOMPARE(q.queryItemValue("score"), QString::number(punteggio));
             QCOMPARE(q.queryItemValue("version"), QString("1.0.0"));
         }
-        // The window does not reset the score: its opener does.
-        QCOMPARE(PunteggioDaInviare, punteggio);
     }
 
     // The game's own time-out against a server that never answers: 6 seconds, measured.

@@ -70,7 +70,7 @@ class TestFinestra : public QObject {
         auto f = FinestraSenzaPartita();
         f->T.Nome[posto] = QStringLiteral("Ornella");
         f->T.NomeVisibile[posto] = visibile;
-        f->Vista.AggiornaPosto(posto);
+        f->Vista.Evento(Di(TipoEvento::PostoSeduto, posto));
         const int i = posto - 1;
         QCOMPARE(f->Etichette->NomeFront[i]->text(), QStringLiteral("Ornella"));
         QCOMPARE(f->Etichette->NomeShad[i]->text(), QStringLiteral("Ornella"));
@@ -92,8 +92,8 @@ class TestFinestra : public QObject {
     void mazzo() {
         QFETCH(int, posto);
         auto f = FinestraSenzaPartita();
-        f->Vista.MostraMazzo(3);
-        f->Vista.MostraMazzo(posto);
+        f->Vista.Evento(Di(TipoEvento::Mazziere, 3));
+        f->Vista.Evento(Di(TipoEvento::Mazziere, posto));
         for (int i = 0; i < 4; ++i)
             QCOMPARE(f->Etichette->Mazzo[i]->isVisible(), i == posto - 1);
     }
@@ -111,17 +111,19 @@ class TestFinestra : public QObject {
         auto f = FinestraSenzaPartita();
         f->T.Turno = static_cast<int16_t>(posto);
         f->T.FumettoPosto = static_cast<int16_t>(posto);
-        f->T.ToolBotText = QStringLiteral("Buio 20 €");
-        f->Vista.AggiornaComandi();
+        EventoGioco detto = Di(TipoEvento::Parla, posto);
+        detto.Parola = Detto::Buio;
+        detto.Importo = 20;
+        f->Vista.Evento(detto);
         QVERIFY(f->Fumetti->ToolBotText->isVisible());
         QCOMPARE(f->Fumetti->ToolBotText->pos(), testo);
-        QCOMPARE(f->Fumetti->ToolBotText->text(), QStringLiteral("Buio 20 €"));
+        QCOMPARE(f->Fumetti->ToolBotText->text(), QStringLiteral("Buio (20 €)"));
         for (int k = 1; k <= 3; ++k)
             QCOMPARE(f->Fumetti->ToolBotPic[k]->isVisible(), k == posto - 1);
         QVERIFY(!f->Tool->isVisible());
 
         f->T.FumettoPosto = 0;
-        f->Vista.AggiornaComandi();
+        f->Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
         QVERIFY(!f->Fumetti->ToolBotText->isVisible());
         for (int k = 1; k <= 3; ++k)
             QVERIFY(!f->Fumetti->ToolBotPic[k]->isVisible());
@@ -175,7 +177,7 @@ class TestFinestra : public QObject {
         QSignalSpy scatti(&f->Lampeggi->Timer2, &QTimer::timeout);
         QElapsedTimer tempo;
         tempo.start();
-        f->Vista.LampeggiaNome(3);
+        f->Vista.Evento(Di(TipoEvento::PiattoVinto, 3));
 
         const QColor attesi[] = {Qt::white, QColor(255, 96, 64), Qt::white};
         for (const QColor& atteso : attesi) {
@@ -187,7 +189,7 @@ class TestFinestra : public QObject {
         // Another seat's name is left alone.
         QCOMPARE(ColoreTesto(f->Etichette->NomeFront[1]), giallo);
 
-        f->Vista.FermaLampeggio();
+        f->Vista.Evento({.Tipo = TipoEvento::PiattoIncassato});
         QCOMPARE(ColoreTesto(nome), giallo);
         QVERIFY(!f->Lampeggi->Timer2.isActive());
         QVERIFY(!scatti.wait(700));
@@ -215,14 +217,14 @@ class TestFinestra : public QObject {
 
     void puntatoreDiAttesa() {
         auto f = FinestraSenzaPartita();
-        f->Vista.PuntatoreAttesa(true);
-        f->Vista.PuntatoreAttesa(true);
+        f->Vista.Evento({.Tipo = TipoEvento::DistribuzioneIniziata});
+        f->Vista.Evento({.Tipo = TipoEvento::DistribuzioneIniziata});
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        f->Vista.PuntatoreAttesa(false);
+        f->Vista.Evento({.Tipo = TipoEvento::DistribuzioneFinita});
         QVERIFY(!QGuiApplication::overrideCursor());
         // A window closed while busy takes its pointer with it.
-        f->Vista.PuntatoreAttesa(true);
+        f->Vista.Evento({.Tipo = TipoEvento::DistribuzioneIniziata});
         f.reset();
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -231,7 +233,8 @@ class TestFinestra : public QObject {
         int partite = 0;
         bool visibileDurante = false;
         frmMain* finestra = nullptr;
-        frmMain f([&](Tavolo& t) {
+        frmMain f(
+            [&](Tavolo& t) {
             ++partite;
             visibileDurante = finestra->isVisible();
             QVERIFY(t.PartitaAvviata);
@@ -239,8 +242,9 @@ class TestFinestra : public QObject {
             // no second match.
             finestra->hide();
             finestra->show();
-            t.Vista->Attendi(50);
-        });
+            t.Vista->Pausa(Battito::CartaDistribuita);
+        },
+            SorteDiProva());
         finestra = &f;
         QSignalSpy finita(&f, &QDialog::accepted);
         f.show();

@@ -1,6 +1,7 @@
 // The table opens the information box and the leaderboard through the hooks the program's
 // start installs: "Informazioni" over the table, the leaderboard in the table's place.
 
+#include "core/Sorte.h"
 #include "FinestraDiProva.h"
 #include "ImpostazioniDiProva.h"
 #include "QuandoAppare.h"
@@ -28,7 +29,7 @@ class TestFinestreEsterne : public QObject {
     // Without the hooks the table opens nothing and stays on screen.
     void senzaCollegamenti() {
         auto f = FinestraSenzaPartita();
-        f->Vista.MostraClassifica();
+        f->Vista.Evento({.Tipo = TipoEvento::ClassificaRichiesta, .Importo = 1234});
         QVERIFY(f->isVisible());
         emit f->Angolo->buttAbout->Clic();
         QVERIFY(f->isVisible());
@@ -37,14 +38,23 @@ class TestFinestreEsterne : public QObject {
     void classificaAlPostoDelTavolo() {
         QWidget* aperta = nullptr;
         bool nascosto = false;
-        FinestreDelTavolo().Classifica = [&](QWidget* tavolo) {
+        int32_t inviato = 0;
+        QString nomeInviato;
+        FinestreDelTavolo().Classifica = [&](QWidget* tavolo, int32_t punteggio,
+                                             const QString& nome) {
             aperta = tavolo;
             nascosto = tavolo->isHidden();
+            inviato = punteggio;
+            nomeInviato = nome;
         };
         auto f = FinestraSenzaPartita();
-        f->Vista.MostraClassifica();
+        f->T.Assetto.Giocatori[1].NomeGiocatore = QStringLiteral("Anna");
+        f->Vista.Evento({.Tipo = TipoEvento::ClassificaRichiesta, .Importo = 1234});
         QCOMPARE(aperta, f.get());
         QVERIFY(nascosto);
+        // The new balance goes under the player's name.
+        QCOMPARE(inviato, 1234);
+        QCOMPARE(nomeInviato, QStringLiteral("Anna"));
     }
 
     // "Informazioni" during a match: the information box over the table, "Ok" at once and
@@ -53,7 +63,8 @@ class TestFinestreEsterne : public QObject {
         ImpostazioniDiProva impostazioni;
         ServerOstile server(ServerOstile::Http(200, "7|Nuova<end>|"));
         impostazioni.Server(server.Base());
-        CollegaFinestreWeb();
+        const Sorte sorte;
+        CollegaFinestreWeb(sorte);
         auto f = FinestraSenzaPartita();
         bool okVisibile = false;
         QPoint centro;

@@ -1,6 +1,7 @@
 // The information window: the start-up showing with its news check and settings, the
 // later showings as an information box, the hover colours and the "how to play".
 
+#include "core/Sorte.h"
 #include "ImpostazioniDiProva.h"
 #include "SegnalazioniRegistrate.h"
 #include "ServerOstile.h"
@@ -34,15 +35,16 @@ class TestInfo : public QObject {
     Q_OBJECT
     std::unique_ptr<SegnalazioniRegistrate> segnali;
     std::unique_ptr<ImpostazioniDiProva> impostazioni;
+    // The clock the news check reads.
+    Sorte sorte;
 
   private slots:
     void init() {
         segnali = std::make_unique<SegnalazioniRegistrate>();
         impostazioni = std::make_unique<ImpostazioniDiProva>();
-        ImpostaOrologio([] { return Ora; });
+        sorte.ImpostaOrologio([] { return Ora; });
     }
     void cleanup() {
-        ImpostaOrologio({});
         ImpostaRiduzioneTempi({});
         impostazioni.reset();
         segnali.reset();
@@ -50,7 +52,7 @@ class TestInfo : public QObject {
     }
 
     void controlliAlloroPosto() {
-        frmInfo f(true);
+        frmInfo f(true, sorte);
         QCOMPARE(f.size(), QSize(500, 500));
         QCOMPARE(f.LabelVersion->text(), QString("Versione 1.0.0"));
         QCOMPARE(f.LabelVersion->geometry(), QRect(83, 232, 105, 19));
@@ -154,7 +156,7 @@ class TestInfo : public QObject {
             ScriviImpostazione("NOTIFICATION", riga.left(uguale), riga.mid(uguale + 1));
         }
 
-        frmInfo f(true);
+        frmInfo f(true, sorte);
         f.Timer1.setInterval(10);
         QCOMPARE(Esegui(f), int(QDialog::Accepted));
         QVERIFY(!f.isVisible());
@@ -183,7 +185,7 @@ class TestInfo : public QObject {
     // The real two seconds, also when the check is off; and the request's own 60 seconds.
     void tempiVeri() {
         ScriviImpostazione("NOTIFICATION", "ENABLED", "0");
-        frmInfo spenta(true);
+        frmInfo spenta(true, sorte);
         QElapsedTimer orologio;
         orologio.start();
         QCOMPARE(Esegui(spenta), int(QDialog::Accepted));
@@ -198,7 +200,7 @@ class TestInfo : public QObject {
         });
         ServerOstile muto;
         impostazioni->Server(muto.Base());
-        frmInfo f(true);
+        frmInfo f(true, sorte);
         f.Timer1.setInterval(10);
         Esegui(f);
         QCOMPARE(chiesti, QList<int>{TempoMassimoNotifiche});
@@ -209,7 +211,7 @@ class TestInfo : public QObject {
     // The start-up showing ignores Escape: it ends by itself.
     void avvioNonSiChiudeConEsc() {
         ScriviImpostazione("NOTIFICATION", "ENABLED", "0");
-        frmInfo f(true);
+        frmInfo f(true, sorte);
         f.Timer1.setInterval(300);
         bool apertaDopoEsc = false;
         QTimer::singleShot(50, &f, [&] {
@@ -234,7 +236,7 @@ class TestInfo : public QObject {
         QFETCH(int, tasto);
         ServerOstile server(ServerOstile::Http(200, "7|Nuova<end>|"));
         impostazioni->Server(server.Base());
-        frmInfo f(false);
+        frmInfo f(false, sorte);
         QVERIFY(f.labAttesa->isHidden());
         QVERIFY(!f.Command1->isHidden());
         QVERIFY(!f.buttRegole->isHidden());
@@ -253,7 +255,7 @@ class TestInfo : public QObject {
     }
 
     void coloriAlPassaggio() {
-        frmInfo f(false);
+        frmInfo f(false, sorte);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         for (PulsanteColorato* b : {f.Command1, f.buttRegole}) {
@@ -266,7 +268,7 @@ class TestInfo : public QObject {
     }
 
     void comeSiGioca() {
-        frmInfo f(false);
+        frmInfo f(false, sorte);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QVERIFY(f.labRegole->isHidden());

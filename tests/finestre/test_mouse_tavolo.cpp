@@ -162,7 +162,7 @@ class TestMouseTavolo : public QObject {
         }
         QCOMPARE(segnali->Beeps, beep);
         QCOMPARE(Segnate(), QString());
-        QCOMPARE(t().Comando[0].Didascalia, QStringLiteral("Selezionare carte..."));
+        QCOMPARE(f->Tool->Comando[0]->text(), QStringLiteral("Selezionare carte..."));
         // Nothing picked up, nothing redrawn, and a press in the hand never moves the window.
         QVERIFY(f->Finestra.Immagine == prima);
         QCOMPARE(f->pos(), finestra);

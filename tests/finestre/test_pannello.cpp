@@ -66,7 +66,6 @@ class TestPannello : public QObject {
     void init() {
         segnali = std::make_unique<SegnalazioniRegistrate>();
         f = FinestraSenzaPartita();
-        Risposta = QStringLiteral("150");
     }
     void cleanup() {
         f.reset();
@@ -133,12 +132,13 @@ class TestPannello : public QObject {
     void temporaneoSiChiudeDaSolo() {
         QElapsedTimer tempo;
         tempo.start();
-        f->Vista.MostraMessaggio(QStringLiteral("Apertura minima: coppia di Donne"),
-                                 MessaggioTemporaneo);
+        const QString risposta = f->Vista.MostraMessaggio(
+            QStringLiteral("Apertura minima: coppia di Donne"), MessaggioTemporaneo);
         const qint64 durata = tempo.elapsed();
         QVERIFY2(durata >= 1950 && durata < 3000, qPrintable(QString::number(durata)));
         QVERIFY(!pannello().Aperto());
-        QCOMPARE(Risposta, QStringLiteral("150"));
+        // Nobody answered it.
+        QCOMPARE(risposta, QStringLiteral("0"));
         QCOMPARE(segnali->Beeps, 0);
     }
 
@@ -155,7 +155,7 @@ class TestPannello : public QObject {
         QFETCH(bool, nomeVisibile);
         QFETCH(int, modoMostrato);
         f->T.NomeVisibile[1] = nomeVisibile;
-        f->Vista.AggiornaPosto(1);
+        f->Vista.Evento(Di(TipoEvento::PostoSeduto, 1));
         QCOMPARE(f->Etichette->NomeFront[0]->isVisible(), nomeVisibile);
 
         int modoVisto = 0;
@@ -182,11 +182,12 @@ class TestPannello : public QObject {
             fuoco = pannello().BoxTesto->hasFocus();
             QTest::mouseClick(pannello().Ok, Qt::LeftButton);
         });
-        f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"), MessaggioImporto);
+        const QString risposta = f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"),
+                                                          MessaggioImporto, QStringLiteral("150"));
         QCOMPARE(selezionato, QStringLiteral("150"));
         QVERIFY(fuoco);
         // Ok without typing gives back the proposal.
-        QCOMPARE(Risposta, QStringLiteral("150"));
+        QCOMPARE(risposta, QStringLiteral("150"));
     }
 
     void importoDigitato_data() {
@@ -207,8 +208,9 @@ class TestPannello : public QObject {
                 QTest::keyClicks(box, digitato);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"), MessaggioImporto);
-        QCOMPARE(Risposta, digitato);
+        const QString risposta = f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"),
+                                                          MessaggioImporto, QStringLiteral("150"));
+        QCOMPARE(risposta, digitato);
     }
 
     // A click elsewhere in the window leaves the keyboard with the panel: what is typed next
@@ -239,10 +241,11 @@ class TestPannello : public QObject {
             nelBox = pannello().BoxTesto->text();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         });
-        f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"), MessaggioImporto);
+        const QString risposta = f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"),
+                                                          MessaggioImporto, QStringLiteral("150"));
         QVERIFY(fuocoAlBox);
         QCOMPARE(nelBox, QStringLiteral("75"));
-        QCOMPARE(Risposta, QStringLiteral("75"));
+        QCOMPARE(risposta, QStringLiteral("75"));
         QCOMPARE(spostata, sposta ? QPoint(120, 90) : QPoint(100, 80));
     }
 
@@ -271,9 +274,10 @@ class TestPannello : public QObject {
             QVERIFY(fuoco);
             QTest::keyClick(fuoco, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
         });
-        f->Vista.MostraMessaggio(QStringLiteral("Vuoi inviare il punteggio?"), MessaggioDomanda);
+        const QString data =
+            f->Vista.MostraMessaggio(QStringLiteral("Vuoi inviare il punteggio?"), MessaggioDomanda);
         QVERIFY(!pannello().Aperto());
-        QCOMPARE(Risposta, risposta);
+        QCOMPARE(data, risposta);
     }
 
     void dopoUnaDomandaTornaOk_data() {
@@ -312,13 +316,15 @@ class TestPannello : public QObject {
             modoInterno = pannello().Modo();
             QTest::mouseClick(si ? pannello().Ok : pannello().Annulla, Qt::LeftButton);
         });
-        f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"), MessaggioImporto);
+        const QString risposta = f->Vista.MostraMessaggio(QStringLiteral("Quanto apri?"),
+                                                          MessaggioImporto, QStringLiteral("150"));
 
         QCOMPARE(modoInterno, int(MessaggioDomanda));
         QVERIFY(domanda.startsWith(QStringLiteral("Vuoi veramente terminare la partita?")));
-        // The outer request ends with the inner answer and reads it as "0".
+        // The outer request ends with the inner answer and reads it as "0", whatever the
+        // inner answer was.
         QVERIFY(!pannello().Aperto());
-        QCOMPARE(Risposta, QStringLiteral("0"));
+        QCOMPARE(risposta, QStringLiteral("0"));
         QCOMPARE(f->T.AbbandonoRichiesto, si);
         QCOMPARE(f->Etichette->labUltimaMano->isVisible(), si);
     }

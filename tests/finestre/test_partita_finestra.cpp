@@ -9,7 +9,7 @@
 #include "bank/Conto.h"
 #include "core/Cartella.h"
 #include "game/Partita.h"
-#include "players/Avversari.h"
+#include "core/Sorte.h"
 #include "table/BarraComandi.h"
 #include "table/PannelloMessaggi.h"
 
@@ -189,7 +189,7 @@ class Giocatore : public UmanoAlTavolo {
         const Tavolo& t = f.T;
         int32_t v = std::min(t.Posti[1].Soldi, int32_t{10});
         if (domanda.contains(QStringLiteral("apertura")))
-            v = std::min({PuntataMassima, t.Piatto, t.Posti[1].Soldi, int32_t{30}});
+            v = std::min({t.Assetto.PuntataMassima, t.Piatto, t.Posti[1].Soldi, int32_t{30}});
         return QString::number(std::max(v, int32_t{1}));
     }
 
@@ -209,31 +209,32 @@ class TestPartitaFinestra : public QObject {
         ImpostaPercorsoProgramma(cartella.path());
         const QDate giorno(2024, 5, 6);
         int letture = 0;
-        ImpostaOrologio([&] {
+        Sorte sorte(20240506);
+        sorte.ImpostaOrologio([&] {
             // The match starts at nine in the evening and ends 47 minutes later.
             return QDateTime(giorno, letture++ == 0 ? QTime(21, 0) : QTime(21, 47, 30));
         });
 
-        NomeFileConto = QStringLiteral("Collaudo");
-        CognomeIntestatario = QStringLiteral("Rossi");
-        NomeIntestatario = QStringLiteral("Mario");
-        SaldoConto = 5000;
-        DataCreazione = QStringLiteral("01/02/2023");
-        DataUltimaPartita = QStringLiteral("01/03/2023");
-        CodiceSegreto = QStringLiteral("12345");
-        OreGioco = 1;
-        MinutiGioco = 30;
-        MinutiGiocati = 90;
-        NonChiedereCodice = 0;
-        Giocatori[1] = ProfiloGiocatore{QStringLiteral("MARIO"), {}};
+        frmMain f(GiocaPartita, sorte);
+        DatiConto& conto = f.T.Conto;
+        conto.NomeFile = QStringLiteral("Collaudo");
+        conto.Cognome = QStringLiteral("Rossi");
+        conto.Nome = QStringLiteral("Mario");
+        conto.Saldo = 5000;
+        conto.DataCreazione = QStringLiteral("01/02/2023");
+        conto.DataUltimaPartita = QStringLiteral("01/03/2023");
+        conto.CodiceSegreto = QStringLiteral("12345");
+        conto.OreGioco = 1;
+        conto.MinutiGioco = 30;
+        f.T.MinutiGiocati = 90;
+        f.T.SalvaConto = [](const DatiConto& c) { return SalvaConto(c); };
+        AssettoPartita& assetto = f.T.Assetto;
+        assetto.Giocatori[1] = ProfiloGiocatore{QStringLiteral("MARIO"), {}};
         for (int s = 2; s <= 4; ++s)
-            Giocatori[s] = Avversari()[s];
-        Prelievo = 1000;
-        PuntataMassima = 100;
-        SemeCasuale(20240506);
-
-        frmMain f(GiocaPartita);
-        f.Vista.FattoreAttese = 0.01;
+            assetto.Giocatori[static_cast<size_t>(s)] = Avversari()[static_cast<size_t>(s - 1)];
+        assetto.Prelievo = 1000;
+        assetto.PuntataMassima = 100;
+        f.Vista.Tempo.FattoreAttese = 0.01;
         Giocatore umano(f);
         QSignalSpy finita(&f, &QDialog::accepted);
         QElapsedTimer durata;
@@ -262,16 +263,14 @@ class TestPartitaFinestra : public QObject {
         QVERIFY(umano.Fatti["invio"] >= 1);
 
         // The match end settled the account and saved it.
-        const int32_t risultato = f.T.Posti[1].Soldi - Prelievo;
-        SaldoConto = 0;
-        DataUltimaPartita.clear();
-        QVERIFY(LeggiConto(QStringLiteral("Collaudo")));
-        QCOMPARE(SaldoConto, 5000 + risultato);
-        QCOMPARE(DataUltimaPartita, QStringLiteral("06/05/2024"));
-        QCOMPARE(OreGioco, int16_t(2));
-        QCOMPARE(MinutiGioco, int16_t(17));
+        const int32_t risultato = f.T.Posti[1].Soldi - assetto.Prelievo;
+        DatiConto letto;
+        QVERIFY(LeggiConto(QStringLiteral("Collaudo"), letto));
+        QCOMPARE(letto.Saldo, 5000 + risultato);
+        QCOMPARE(letto.DataUltimaPartita, QStringLiteral("06/05/2024"));
+        QCOMPARE(letto.OreGioco, int16_t(2));
+        QCOMPARE(letto.MinutiGioco, int16_t(17));
 
-        ImpostaOrologio({});
         ImpostaPercorsoProgramma(QString());
     }
 };

@@ -2,6 +2,7 @@
 // an AND with grey 127, hands composed through the mask with felt in the corners, one
 // transfer per redraw.
 
+#include "core/Sorte.h"
 #include "VistaScriptata.h"
 #include "game/Tavolo.h"
 #include "table/Artwork.h"
@@ -52,7 +53,8 @@ QImage Sorgente(const Artwork& a, const Carta& c) {
 
 struct Banco {
     VistaScriptata vista;
-    Tavolo t{vista};
+    Sorte sorte;
+    Tavolo t{vista, sorte};
     Superficie finestra{QSize(1023, 723)};
     PittoreCarte pittore{Disegni(), finestra};
     std::vector<QRect> transferimenti;
@@ -74,7 +76,6 @@ struct Banco {
             const int n = primo + p - 1;
             t.Mani[posto][p] = static_cast<int16_t>(n);
             t.Carte[n].Stato = stati[p - 1];
-            t.Carte[n].X = static_cast<int16_t>(PosizioneCarte[posto].X + (p - 1) * PassoCarte);
         }
     }
 
@@ -94,7 +95,7 @@ struct Banco {
             if (c.Stato <= 0)
                 continue;
             const QImage carta = Sorgente(a, c);
-            const int dx = c.X - PosizioneCarte[posto].X;
+            const int dx = pittore.XCarta(posto, p) - PosizioneCarte[posto].X;
             for (int y = 0; y < AltezzaCarta; ++y)
                 for (int x = 0; x < LarghezzaCarta; ++x)
                     if (DentroMaschera(a.picMask, x, y) && dx + x >= 0 && dx + x < LarghezzaMano)
@@ -229,7 +230,6 @@ void TestPittoreCarte::cartaDallaCella() {
     // In a hand, alone at position 1, inside its outline.
     b.t.Mani[1][1] = static_cast<int16_t>(n);
     b.t.Carte[n].Stato = StatoFaccia;
-    b.t.Carte[n].X = PosizioneCarte[1].X;
     b.pittore.DisegnaMano(b.t, 1);
     const QImage posto = b.finestra.Immagine.copy(b.Posto(1));
     for (int y = 0; y < AltezzaCarta; ++y)
@@ -320,7 +320,7 @@ void TestPittoreCarte::mano() {
     Banco b;
     b.Mano(posto, 7 * posto - 6, stati);
     for (int p = 1; p <= 5 && !x.isEmpty(); ++p)
-        b.t.Carte[b.t.Mani[posto][p]].X = static_cast<int16_t>(PosizioneCarte[posto].X + x[p - 1]);
+        b.pittore.Scarto[posto][p] = x[p - 1] - (p - 1) * PassoCarte;
     const QImage prima = b.finestra.Immagine.copy();
 
     b.pittore.DisegnaMano(b.t, posto);
@@ -337,7 +337,7 @@ void TestPittoreCarte::mano() {
         const Carta& c = b.t.Carte[b.t.Mani[posto][p]];
         if (c.Stato <= 0)
             continue;
-        const int dx = c.X - PosizioneCarte[posto].X;
+        const int dx = b.pittore.XCarta(posto, p) - PosizioneCarte[posto].X;
         for (int y = 0; y < AltezzaCarta; ++y)
             for (int xx = 0; xx < LarghezzaCarta; ++xx)
                 if (!DentroMaschera(maschera, xx, y) && dx + xx < LarghezzaMano)

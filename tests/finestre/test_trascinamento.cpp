@@ -4,6 +4,7 @@
 
 #include "SegnalazioniRegistrate.h"
 #include "TavoloDisegnato.h"
+#include "table/BarraComandi.h"
 #include "table/PannelloMessaggi.h"
 #include "table/Trascinamento.h"
 
@@ -135,7 +136,7 @@ class TestTrascinamento : public QObject {
         Rilascia(p1);
         QCOMPARE(TestoMano(t(), 1), mano);
         for (int p = 1; p <= 5; ++p)
-            QCOMPARE(t().Carte[t().Mani[1][p]].X, AngoloMano.x() + (p - 1) * PassoCarte);
+            QCOMPARE(f->Pittore->XCarta(1, p), AngoloMano.x() + (p - 1) * PassoCarte);
         VerificaDaCapo("dopo il rilascio");
     }
 
@@ -152,7 +153,7 @@ class TestTrascinamento : public QObject {
         Rilascia(p0 + QPoint(60, -10));
         QCOMPARE(TestoMano(t(), 1), QStringLiteral("7c 9f 10p 8q Rc"));
         QCOMPARE(t().Carte[n].Stato, int32_t(StatoFacciaSelezionata));
-        QCOMPARE(t().Comando[0].Didascalia, QStringLiteral("Cambio una carta"));
+        QCOMPARE(f->Tool->Comando[0]->text(), QStringLiteral("Cambio una carta"));
         VerificaDaCapo("dopo il rilascio");
     }
 
@@ -265,14 +266,13 @@ class TestTrascinamento : public QObject {
             // Drawn in its place, back up.
             t().Carte[25] = CartaDaTesto(QStringLiteral("Dp"));
             t().Carte[25].Stato = StatoDorso;
-            t().Carte[25].X = t().Carte[n].X;
             t().Mani[1][2] = 25;
             f->Vista.DisegnaMano(1);
         } else {
             for (int k = 1; k <= 32; ++k)
                 t().Carte[k].Stato = StatoNonDisegnata;
             for (int posto = 1; posto <= 4; ++posto)
-                f->Vista.CancellaMano(posto);
+                f->Vista.Evento(Di(TipoEvento::ManoTolta, posto));
         }
 
         QCOMPARE(presa().InCorso(), restaInMano);
@@ -298,7 +298,6 @@ class TestTrascinamento : public QObject {
         Muovi(p0 + QPoint(60, 0));
         t().Carte[25] = CartaDaTesto(QStringLiteral("Dp"));
         t().Carte[25].Stato = StatoFaccia;
-        t().Carte[25].X = t().Carte[t().Mani[1][2]].X;
         t().Mani[1][2] = 25;
         Rilascia(p0 + QPoint(60, 0));
         QCOMPARE(TestoMano(t(), 1), QStringLiteral("7c Dp 9f 10p Rc"));

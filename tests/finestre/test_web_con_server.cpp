@@ -2,6 +2,8 @@
 // port with a fresh SQLite database: the list, a submission after a won match through the
 // table window, ten rows at most, names with spaces, and the start-up news.
 
+#include "bank/Conto.h"
+#include "core/Sorte.h"
 #include "DatabaseDiProva.h"
 #include "ImpostazioniDiProva.h"
 #include "QuandoAppare.h"
@@ -73,13 +75,11 @@ class TestWebConServer : public QObject {
     std::unique_ptr<ServerDiProva> server;
     std::unique_ptr<LettoreClassifiche> lettore;
 
+    // The run's clock, which the news check reads.
+    Sorte sorte;
+
     // A submission the way the game makes it.
-    void Invia(const QString& nome, int32_t punteggio) {
-        Giocatori[1].NomeGiocatore = nome;
-        PunteggioDaInviare = punteggio;
-        ApriClassifica(nullptr);
-        PunteggioDaInviare = 0;
-    }
+    void Invia(const QString& nome, int32_t punteggio) { ApriClassifica(nullptr, punteggio, nome); }
 
   private slots:
     void init() {
@@ -92,7 +92,6 @@ class TestWebConServer : public QObject {
         QVERIFY2(server->Avvia(&errore), qPrintable(errore));
         impostazioni->Server(QStringLiteral("http://127.0.0.1:%1").arg(server->Porta()));
         lettore = std::make_unique<LettoreClassifiche>();
-        PunteggioDaInviare = 0;
     }
     void cleanup() {
         lettore.reset();
@@ -113,8 +112,6 @@ class TestWebConServer : public QObject {
         const QStringList tre =
             QStringList{"1|Anna|9000", "2|Bruno|8000", "3|Carla|7000"} + Vuote(3);
         QCOMPARE(lettore->Viste.last().Righe, tre); // three rows leave 3..9 empty
-        Giocatori[1].NomeGiocatore = "Dario";
-        PunteggioDaInviare = 0;
         ApriClassifica(nullptr);
         ApriClassifica(nullptr);
         QCOMPARE(lettore->Viste.size(), 5);
@@ -160,18 +157,20 @@ class TestWebConServer : public QObject {
     void invioDopoUnaVittoria() {
         QTemporaryDir conti;
         ImpostaPercorsoProgramma(conti.path());
-        CollegaFinestreWeb();
-        NomeFileConto = "Verdi";
-        NomeIntestatario = "Anna Maria";
-        SaldoConto = 4000;
-        Prelievo = 500;
-        MinutiGiocati = 0;
-        Giocatori[1].NomeGiocatore = NomeIntestatario;
+        CollegaFinestreWeb(sorte);
 
-        frmMain tavolo([](Tavolo& t) {
-            t.Posti[1].Soldi = 2750;
-            FinePartita(t);
-        });
+        frmMain tavolo(
+            [](Tavolo& t) {
+                t.Posti[1].Soldi = 2750;
+                FinePartita(t);
+            },
+            sorte);
+        tavolo.T.Conto.NomeFile = "Verdi";
+        tavolo.T.Conto.Nome = "Anna Maria";
+        tavolo.T.Conto.Saldo = 4000;
+        tavolo.T.Assetto.Prelievo = 500;
+        tavolo.T.Assetto.Giocatori[1].NomeGiocatore = "Anna Maria";
+        tavolo.T.SalvaConto = [](const DatiConto& c) { return SalvaConto(c); };
         // The question is answered "Sì" as soon as the panel shows it.
         QuandoAppare<PannelloMessaggi> risposta(
             [](PannelloMessaggi* p) { QTimer::singleShot(0, p->Ok, &QAbstractButton::click); });
@@ -186,15 +185,13 @@ class TestWebConServer : public QObject {
         QCOMPARE(tavolo.exec(), int(QDialog::Accepted));
         ImpostaPercorsoProgramma({});
 
-        QCOMPARE(SaldoConto, 6250);
+        QCOMPARE(tavolo.T.Conto.Saldo, 6250);
         QCOMPARE(lettore->Viste.size(), 1);
         QVERIFY(tavoloNascosto);
         QCOMPARE(posizione, QPoint(60, 40));
         QCOMPARE(lettore->Viste[0].Righe, QStringList{"1|Anna Maria|6250"} + Vuote(1));
-        QCOMPARE(PunteggioDaInviare, 6250);
 
         // Looked at later from the bank, the score is still there.
-        PunteggioDaInviare = 0;
         ApriClassifica(nullptr);
         QCOMPARE(lettore->Viste[1].Righe, QStringList{"1|Anna Maria|6250"} + Vuote(1));
     }
@@ -216,9 +213,9 @@ class TestWebConServer : public QObject {
         QByteArray uscita;
         QCOMPARE(server->Comando({"--add-notification", lunga}, &uscita), 0);
 
-        ImpostaOrologio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0)); });
+        sorte.ImpostaOrologio([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0)); });
         {
-            frmInfo f(true);
+            frmInfo f(true, sorte);
             f.Timer1.setInterval(10);
             f.exec();
         }
@@ -231,13 +228,13 @@ class TestWebConServer : public QObject {
                  QString("15/03/2024 10.00.00"));
 
         // A day later the check runs again and finds nothing it has not shown.
-        ImpostaOrologio([] { return QDateTime(QDate(2024, 3, 16), QTime(10, 0)); });
+        sorte.ImpostaOrologio([] { return QDateTime(QDate(2024, 3, 16), QTime(10, 0)); });
         {
-            frmInfo f(true);
+            frmInfo f(true, sorte);
             f.Timer1.setInterval(10);
             f.exec();
         }
-        ImpostaOrologio({});
+        sorte.ImpostaOrologio({});
         QCOMPARE(segnali->Informazioni.size(), 1);
         QCOMPARE(LeggiImpostazione("NOTIFICATION", "LAST_CHECK", ""),
                  QString("16/03/2024 10.00.00"));
