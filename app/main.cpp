@@ -5,8 +5,8 @@
 #include "app/FinestreWeb.h"
 #include "app/Icona.h"
 #include "bank/frmBank.h"
-#include "core/Sorte.h"
 #include "core/SegnalazioniQt.h"
+#include "core/Sorte.h"
 #include "leaderboard/Aperture.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/DisegniBanca.h"
 #include "bank/PulsanteBanca.h"
-#include "core/Densita.h"
 #include "core/Cartella.h"
+#include "core/Densita.h"
 #include "core/Segnalazioni.h"
 
 #include <QCheckBox>

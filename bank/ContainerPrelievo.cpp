@@ -3,9 +3,9 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/DisegniBanca.h"
 #include "bank/PulsanteBanca.h"
+#include "core/Cartella.h"
 #include "core/Densita.h"
 #include "core/Formato.h"
-#include "core/Cartella.h"
 
 #include <QComboBox>
 #include <QListView>

@@ -305,15 +305,14 @@ bool LeggiConto(const QString& nomeFile, DatiConto& conto) {
 QByteArray ContenutoConto(const DatiConto& conto) {
     const QString separatore = SeparatoreCampi;
     const QString fineRiga = QStringLiteral("\r\n");
-    const QString testo =
-        CodificaOttale(conto.Cognome) + separatore + CodificaOttale(conto.Nome) + separatore +
-        CodificaOttale(QString::number(conto.Saldo)) + separatore + fineRiga +
-        CodificaOttale(conto.DataCreazione) + separatore +
-        CodificaOttale(conto.DataUltimaPartita) + separatore +
-        CodificaOttale(conto.CodiceSegreto) + separatore + fineRiga +
-        CodificaOttale(DueCifre(conto.OreGioco)) + separatore +
-        CodificaOttale(DueCifre(conto.MinutiGioco)) + separatore + fineRiga +
-        CodificaOttale(QString::number(conto.NonChiedereCodice)) + fineRiga;
+    const QString testo = CodificaOttale(conto.Cognome) + separatore + CodificaOttale(conto.Nome) +
+                          separatore + CodificaOttale(QString::number(conto.Saldo)) + separatore +
+                          fineRiga + CodificaOttale(conto.DataCreazione) + separatore +
+                          CodificaOttale(conto.DataUltimaPartita) + separatore +
+                          CodificaOttale(conto.CodiceSegreto) + separatore + fineRiga +
+                          CodificaOttale(DueCifre(conto.OreGioco)) + separatore +
+                          CodificaOttale(DueCifre(conto.MinutiGioco)) + separatore + fineRiga +
+                          CodificaOttale(QString::number(conto.NonChiedereCodice)) + fineRiga;
     return testo.toLatin1();
 }
 

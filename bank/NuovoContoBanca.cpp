@@ -8,9 +8,9 @@
 #include "bank/PulsanteBanca.h"
 #include "bank/frmBank.h"
 #include "core/Cartella.h"
-#include "core/Sorte.h"
 #include "core/Formato.h"
 #include "core/Segnalazioni.h"
+#include "core/Sorte.h"
 
 #include <QLabel>
 #include <QLineEdit>

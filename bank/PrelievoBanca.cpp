@@ -6,8 +6,8 @@
 #include "bank/PulsanteBanca.h"
 #include "bank/frmBank.h"
 #include "core/Formato.h"
-#include "core/Sorte.h"
 #include "core/Segnalazioni.h"
+#include "core/Sorte.h"
 
 #include <QComboBox>
 

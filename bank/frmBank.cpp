@@ -8,10 +8,10 @@
 #include "bank/ElencoConti.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/TempoGioco.h"
+#include "core/Cartella.h"
 #include "core/Densita.h"
 #include "core/Formato.h"
 #include "core/Segnalazioni.h"
-#include "core/Cartella.h"
 #include "core/Sorte.h"
 
 #include <QCloseEvent>

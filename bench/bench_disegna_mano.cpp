@@ -5,8 +5,8 @@
 // machine do not inflate.
 
 #include "core/Sorte.h"
-#include "game/VistaSenzaSchermo.h"
 #include "game/Tavolo.h"
+#include "game/VistaSenzaSchermo.h"
 #include "table/Artwork.h"
 #include "table/PittoreCarte.h"
 #include "table/Trasferimento.h"

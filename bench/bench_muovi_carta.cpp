@@ -7,9 +7,9 @@
 //   QT_QPA_PLATFORM=offscreen ./bench/bench_muovi_carta
 
 #include "CarteDiProva.h"
-#include "table/Trascinamento.h"
 #include "core/Sorte.h"
 #include "table/Disposizione.h"
+#include "table/Trascinamento.h"
 #include "table/frmMain.h"
 
 #include <QApplication>

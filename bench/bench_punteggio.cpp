@@ -2,9 +2,9 @@
 // score, and ValutaMano on a computer seat with its words, marks and sorting.
 
 #include "core/Sorte.h"
-#include "game/VistaSenzaSchermo.h"
 #include "game/Punteggio.h"
 #include "game/ValutaMano.h"
+#include "game/VistaSenzaSchermo.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

@@ -25,6 +25,6 @@ void Sorte::CasualiTra(int16_t a, int16_t b, int16_t* uscita, int quanti) {
     // product is below 2^40 and a is whole, so the result equals CasualeTra's.
     const uint64_t larghezza = static_cast<uint64_t>(n);
     for (int i = 0; i < quanti; ++i)
-        uscita[i] = static_cast<int16_t>(
-            static_cast<int64_t>((larghezza * (generatore() >> 8)) >> 24) + a);
+        uscita[i] =
+            static_cast<int16_t>(static_cast<int64_t>((larghezza * (generatore() >> 8)) >> 24) + a);
 }

@@ -23,7 +23,7 @@ struct ProfiloGiocatore {
 
 struct AssettoPartita {
     std::array<ProfiloGiocatore, 5> Giocatori{}; // seats 1..4; the human at 1
-    int32_t Prelievo = 0;                         // what each seat brings to the table
+    int32_t Prelievo = 0;                        // what each seat brings to the table
     int32_t PuntataMassima = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Formato.h"
 #include "game/Mazzo.h"
 #include "game/Messaggi.h"
+#include "game/Parole.h"
 #include "game/Sedia.h"
 #include "game/Turno.h"
 #include "game/ValutaMano.h"
@@ -49,16 +50,17 @@ void Paga(Tavolo& t, int32_t importo) {
 }
 
 void Rifiuta(Tavolo& t, const char* testo) {
-    MostraMessaggio(t, QString::fromUtf8(testo), MessaggioAvviso);
+    MostraMessaggio(t, Parole::Testo(testo), MessaggioAvviso);
 }
 
 QString Domanda(const Tavolo& t, const char* coda) {
-    return t.Nome[1] + QString::fromUtf8(coda);
+    return Parole::Testo(coda).arg(t.Nome[1]);
 }
 
 QString OltreIlLimite(const Tavolo& t) {
-    return QStringLiteral("Non puoi superare il limite massimo stabilito di € ") +
-           FormatoImporto(t.Assetto.PuntataMassima) + QLatin1Char('.');
+    return Parole::Testo(QT_TRANSLATE_NOOP(
+                             "Regole", "Non puoi superare il limite massimo stabilito di € %1."))
+        .arg(FormatoImporto(t.Assetto.PuntataMassima));
 }
 
 // After a blind, opening, raise or bet: the new figure to match, shown as the last bet.
@@ -70,7 +72,7 @@ void FissaPuntataCorrente(Tavolo& t, int32_t importo) {
 void Buio(Tavolo& t) {
     const int64_t buio = 2 * int64_t{t.Piatto};
     if (!Computer(t) && Attivo(t).Soldi < buio) {
-        Rifiuta(t, "Non hai soldi a sufficienza per il buio.");
+        Rifiuta(t, QT_TRANSLATE_NOOP("Regole", "Non hai soldi a sufficienza per il buio."));
         return;
     }
     Parla(t, Detto::Buio, buio);
@@ -88,7 +90,7 @@ void Buio(Tavolo& t) {
 void Controbuio(Tavolo& t) {
     const int64_t controbuio = 2 * int64_t{t.PuntataCorrente};
     if (!Computer(t) && Attivo(t).Soldi < controbuio) {
-        Rifiuta(t, "Non hai abbastanza soldi per il controbuio.");
+        Rifiuta(t, QT_TRANSLATE_NOOP("Regole", "Non hai abbastanza soldi per il controbuio."));
         return;
     }
     Parla(t, Detto::Controbuio, controbuio);
@@ -105,27 +107,33 @@ void Controbuio(Tavolo& t) {
 int32_t ChiediApertura(Tavolo& t) {
     const Posto& umano = t.Posti[1];
     const int32_t massima = t.Assetto.PuntataMassima;
-    QString domanda = Domanda(t, ", inserisci la tua puntata di apertura.");
+    QString domanda =
+        Domanda(t, QT_TRANSLATE_NOOP("Regole", "%1, inserisci la tua puntata di apertura."));
     QString proposta = QStringLiteral("0");
     int64_t puntata = 0;
     while (puntata < 1) {
         puntata = ChiediImporto(t, domanda, proposta);
         if (puntata > massima) {
             puntata = 0;
-            domanda = QStringLiteral("L'apertura non può superare il limite massimo di ") +
-                      FormatoImporto(massima) + QStringLiteral(" €.");
+            domanda = Parole::Testo(
+                          QT_TRANSLATE_NOOP(
+                              "Regole", "L'apertura non può superare il limite massimo di %1 €."))
+                          .arg(FormatoImporto(massima));
             proposta = NumeroSemplice(massima);
         }
         if (puntata > t.Piatto) {
             puntata = 0;
-            domanda = QStringLiteral("L'apertura non può superare la somma nel piatto (") +
-                      FormatoImporto(t.Piatto) + QStringLiteral(" €).");
+            domanda = Parole::Testo(
+                          QT_TRANSLATE_NOOP(
+                              "Regole", "L'apertura non può superare la somma nel piatto (%1 €)."))
+                          .arg(FormatoImporto(t.Piatto));
             proposta = NumeroSemplice(t.Piatto);
         }
         if (puntata > umano.Soldi) {
             puntata = 0;
-            domanda = QStringLiteral("Non hai abbastanza soldi. Inserisci una puntata di "
-                                     "apertura valida.");
+            domanda = Parole::Testo(
+                QT_TRANSLATE_NOOP("Regole", "Non hai abbastanza soldi. Inserisci una puntata di "
+                                            "apertura valida."));
             proposta = NumeroSemplice(umano.Soldi);
         }
     }
@@ -137,11 +145,11 @@ void Apro(Tavolo& t) {
     if (!Computer(t)) {
         p.Puntata = 0;
         if (ValutaMano(t, 1) <= t.AperturaMinima) {
-            Rifiuta(t, "Non hai il punteggio minimo per l'apertura.");
+            Rifiuta(t, QT_TRANSLATE_NOOP("Regole", "Non hai il punteggio minimo per l'apertura."));
             return;
         }
         if (p.Soldi < 1) {
-            Rifiuta(t, "Non hai abbastanza soldi per l'apertura.");
+            Rifiuta(t, QT_TRANSLATE_NOOP("Regole", "Non hai abbastanza soldi per l'apertura."));
             return;
         }
         p.Puntata = ChiediApertura(t);
@@ -173,7 +181,8 @@ void Lascia(Tavolo& t, CodiceAzione azione, Detto detto, bool esce) {
 // the current one; later an entry equal to it is taken as an accept.
 int32_t ChiediRilancio(Tavolo& t, bool ancheUguale, const char* pocoSoldi) {
     const Posto& umano = t.Posti[1];
-    const QString domanda = Domanda(t, ", inserisci il tuo rilancio.");
+    const QString domanda =
+        Domanda(t, QT_TRANSLATE_NOOP("Regole", "%1, inserisci il tuo rilancio."));
     int64_t v = 0;
     auto ancora = [&] { return ancheUguale ? v < t.PuntataCorrente : v <= t.PuntataCorrente; };
     while (ancora()) {
@@ -194,20 +203,27 @@ void Rilancio(Tavolo& t, int32_t codice) {
     Posto& p = Attivo(t);
     if (!Computer(t)) {
         if (int64_t{t.PuntataCorrente} - p.Puntata >= p.Soldi) {
-            Rifiuta(t, "Non hai abbastanza soldi per rilanciare.");
+            Rifiuta(t, QT_TRANSLATE_NOOP("Regole", "Non hai abbastanza soldi per rilanciare."));
             return;
         }
         if (t.PuntataCorrente >= t.Assetto.PuntataMassima) {
             Rifiuta(t, codice == 7
-                           ? "Il limite sulla puntata massima non consente ulteriori rilanci."
-                           : "Il valore dell'attuale rilancio è già pari alla massima puntata "
-                             "ammessa.");
+                           ? QT_TRANSLATE_NOOP(
+                                 "Regole", "Il limite sulla puntata massima non consente ulteriori "
+                                           "rilanci.")
+                           : QT_TRANSLATE_NOOP("Regole", "Il valore dell'attuale rilancio è già "
+                                                         "pari alla massima puntata ammessa."));
             return;
         }
         const int32_t v =
             codice == 7
-                ? ChiediRilancio(t, false, "Non hai abbastanza soldi per questo rilancio.")
-                : ChiediRilancio(t, true, "Non hai abbastanza soldi per scommettere questa somma.");
+                ? ChiediRilancio(
+                      t, false,
+                      QT_TRANSLATE_NOOP("Regole", "Non hai abbastanza soldi per questo rilancio."))
+                : ChiediRilancio(
+                      t, true,
+                      QT_TRANSLATE_NOOP("Regole",
+                                        "Non hai abbastanza soldi per scommettere questa somma."));
         if (codice == 17 && v > t.PuntataCorrente)
             t.Apertore = 1;
         t.PuntataCorrente = v;
@@ -266,7 +282,8 @@ void Servito(Tavolo& t) {
 
 int32_t ChiediScommessa(Tavolo& t) {
     const Posto& umano = t.Posti[1];
-    const QString domanda = Domanda(t, ", inserisci la tua scommessa.");
+    const QString domanda =
+        Domanda(t, QT_TRANSLATE_NOOP("Regole", "%1, inserisci la tua scommessa."));
     QString proposta = QStringLiteral("0");
     int64_t puntata = 0;
     while (puntata < 1) {
@@ -277,7 +294,8 @@ int32_t ChiediScommessa(Tavolo& t) {
             proposta = NumeroSemplice(t.Assetto.PuntataMassima);
         } else if (puntata > umano.Soldi) {
             puntata = 0;
-            Rifiuta(t, "Non hai abbastanza soldi per scommettere questa somma.");
+            Rifiuta(t, QT_TRANSLATE_NOOP("Regole",
+                                         "Non hai abbastanza soldi per scommettere questa somma."));
             proposta = NumeroSemplice(umano.Soldi);
         }
     }
@@ -288,7 +306,8 @@ void Scommetto(Tavolo& t) {
     Posto& p = Attivo(t);
     if (!Computer(t)) {
         if (p.Soldi < 1) {
-            Rifiuta(t, "Non hai abbastanza soldi per fare una scommessa.");
+            Rifiuta(
+                t, QT_TRANSLATE_NOOP("Regole", "Non hai abbastanza soldi per fare una scommessa."));
             return;
         }
         p.Puntata = ChiediScommessa(t);

@@ -49,10 +49,10 @@ inline constexpr int NumeroBattiti = static_cast<int>(Battito::ManoGiudicata) + 
 
 // What a computer seat says aloud; the view words it.
 enum class Detto : int8_t {
-    Invito,              // "La mia puntata d'invito è …"
-    Buio,                // amount
-    Controbuio,          // amount
-    Apro,                // amount
+    Invito,     // "La mia puntata d'invito è …"
+    Buio,       // amount
+    Controbuio, // amount
+    Apro,       // amount
     Passo,
     Rilancio,            // the raise in the opening and answering rounds, amount
     RilancioLaScommessa, // after the draw, amount
@@ -65,38 +65,38 @@ enum class Detto : int8_t {
 };
 
 enum class TipoEvento : int8_t {
-    PartitaIniziata,      // the seats are named and the money handed out
-    ManoIniziata,         // Numero: the hand's number from 1
-    PostoSeduto,          // Posto: its name shows
-    PostoLasciato,        // Posto: it left the table
-    SoldiCambiati,        // Posto, Importo: the seat's money now
-    PiattoCambiato,       // Importo: the pot now
-    UltimaPuntata,        // Importo: the bet to match, shown as the last bet
-    AperturaMinima,       // Importo: the minimum opening score of this hand
-    Mazziere,             // Posto: the deck beside the dealer; 0 none
+    PartitaIniziata, // the seats are named and the money handed out
+    ManoIniziata,    // Numero: the hand's number from 1
+    PostoSeduto,     // Posto: its name shows
+    PostoLasciato,   // Posto: it left the table
+    SoldiCambiati,   // Posto, Importo: the seat's money now
+    PiattoCambiato,  // Importo: the pot now
+    UltimaPuntata,   // Importo: the bet to match, shown as the last bet
+    AperturaMinima,  // Importo: the minimum opening score of this hand
+    Mazziere,        // Posto: the deck beside the dealer; 0 none
     DistribuzioneIniziata,
     CartaDistribuita, // Posto, Posizione
     DistribuzioneFinita,
-    CartaGirata,     // Posto, Posizione: turned down for the draw
-    CarteCambiate,   // Posto, Quante: cards replaced; the human's lie back up
-    CartaCambiata,   // Posto, Posizione: a computer seat's card replaced
-    CarteDaCambiare, // Posto, Quante: a computer seat's selected backs
-    ScopertaIniziata,  // the human's new hand about to turn face up
-    ManoAggiornata,    // Posto: the hand's cards changed look or order
-    CartaMostrata,     // Posto, Posizione: turned face up at the showdown
-    ManoMostrata,      // Posto, Importo (the score): the hand stays shown
-    ManoScartata,      // Posto: beaten at the showdown, not shown
-    ManoRaccolta,      // Posto: the seat folds and its cards are gathered
-    ManoTolta,         // Posto: its cards leave the table
-    Turno,             // Posto: the seat is to act
-    ComandiUmano,      // the human's command lines changed
-    FineTurno,         // the bar or the bubble goes
-    Parla,             // Posto, Detto, Importo or Quante
-    Azione,            // Posto, Azione, Importo: an action that took effect
-    PiattoVinto,       // Posto, Importo: the award is announced
-    PiattoIncassato,   // Posto: the award was read
-    PiattoDiviso,      // Importo, Quante: shares
-    PiattoRiportato,   // Importo: carried to the next hand
+    CartaGirata,      // Posto, Posizione: turned down for the draw
+    CarteCambiate,    // Posto, Quante: cards replaced; the human's lie back up
+    CartaCambiata,    // Posto, Posizione: a computer seat's card replaced
+    CarteDaCambiare,  // Posto, Quante: a computer seat's selected backs
+    ScopertaIniziata, // the human's new hand about to turn face up
+    ManoAggiornata,   // Posto: the hand's cards changed look or order
+    CartaMostrata,    // Posto, Posizione: turned face up at the showdown
+    ManoMostrata,     // Posto, Importo (the score): the hand stays shown
+    ManoScartata,     // Posto: beaten at the showdown, not shown
+    ManoRaccolta,     // Posto: the seat folds and its cards are gathered
+    ManoTolta,        // Posto: its cards leave the table
+    Turno,            // Posto: the seat is to act
+    ComandiUmano,     // the human's command lines changed
+    FineTurno,        // the bar or the bubble goes
+    Parla,            // Posto, Detto, Importo or Quante
+    Azione,           // Posto, Azione, Importo: an action that took effect
+    PiattoVinto,      // Posto, Importo: the award is announced
+    PiattoIncassato,  // Posto: the award was read
+    PiattoDiviso,     // Importo, Quante: shares
+    PiattoRiportato,  // Importo: carried to the next hand
     UltimaManoAnnunciata,
     PartitaFinita,       // Importo: the human's result
     ClassificaRichiesta, // Importo: the score to send

@@ -3,6 +3,7 @@
 #include "core/Formato.h"
 #include "core/Sorte.h"
 #include "game/Messaggi.h"
+#include "game/Parole.h"
 #include "game/Turno.h"
 #include "game/VistaTavolo.h"
 
@@ -15,8 +16,7 @@ void FinePartita(Tavolo& t) {
 
     // Play time: whole minutes of this match on top of the account's total.
     const QDateTime adesso = t.Caso->Adesso();
-    int64_t secondi =
-        std::llround(adesso.time().msecsSinceStartOfDay() / 1000.0) - t.InizioPartita;
+    int64_t secondi = std::llround(adesso.time().msecsSinceStartOfDay() / 1000.0) - t.InizioPartita;
     if (secondi < 0)
         secondi += 86400; // the match ran past midnight
     const int64_t totale = secondi / 60 + t.MinutiGiocati;
@@ -37,18 +37,23 @@ void FinePartita(Tavolo& t) {
 
     if (risultato > 0) {
         const bool invia = ChiediConferma(
-            t, QStringLiteral("Con questa partita hai vinto ") + FormatoImporto(risultato) +
-                   QStringLiteral(" €.\nVuoi inviare il tuo punteggio alla classifica su WEB?"));
+            t, Parole::Testo(QT_TRANSLATE_NOOP("Regole",
+                                               "Con questa partita hai vinto %1 €.\n"
+                                               "Vuoi inviare il tuo punteggio alla classifica "
+                                               "su WEB?"))
+                   .arg(FormatoImporto(risultato)));
         if (invia)
             Annuncia(t, {.Tipo = TipoEvento::ClassificaRichiesta, .Importo = conto.Saldo});
     } else if (risultato == 0) {
         MostraMessaggio(t,
-                        QStringLiteral("Con questa partita non hai vinto e non hai perso nulla!"),
+                        Parole::Testo(QT_TRANSLATE_NOOP(
+                            "Regole", "Con questa partita non hai vinto e non hai perso nulla!")),
                         MessaggioFisso);
     } else {
-        MostraMessaggio(t,
-                        QStringLiteral("Con questa partita hai perso ") +
-                            FormatoImporto(-risultato) + QStringLiteral(" €."),
-                        MessaggioFisso);
+        MostraMessaggio(
+            t,
+            Parole::Testo(QT_TRANSLATE_NOOP("Regole", "Con questa partita hai perso %1 €."))
+                .arg(FormatoImporto(-risultato)),
+            MessaggioFisso);
     }
 }

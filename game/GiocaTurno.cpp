@@ -1,9 +1,8 @@
 #include "game/Turno.h"
 
-#include "game/ValutaMano.h"
 #include "game/Sedia.h"
+#include "game/ValutaMano.h"
 #include "game/VistaTavolo.h"
-
 
 namespace {
 

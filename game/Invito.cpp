@@ -3,8 +3,9 @@
 #include "core/Formato.h"
 #include "core/Sorte.h"
 #include "game/Messaggi.h"
-#include "game/Turno.h"
+#include "game/Parole.h"
 #include "game/Sedia.h"
+#include "game/Turno.h"
 #include "game/VistaTavolo.h"
 
 namespace {
@@ -21,20 +22,27 @@ int32_t QuozienteArrotondato(int32_t a, int32_t b) {
 int32_t InvitoUmano(Tavolo& t) {
     const Posto& umano = t.Posti[1];
     const int32_t massima = t.Assetto.PuntataMassima;
-    const QString domanda = t.Nome[1] + QStringLiteral(", inserisci la puntata d'invito.");
+    const QString domanda =
+        Parole::Testo(QT_TRANSLATE_NOOP("Regole", "%1, inserisci la puntata d'invito."))
+            .arg(t.Nome[1]);
     QString proposta = NumeroSemplice(massima / 10);
     int64_t invito = 0;
     while (invito < 1) {
         invito = ChiediImporto(t, domanda, proposta);
         if (invito > massima) {
-            MostraMessaggio(t,
-                            QStringLiteral("Non puoi superare il limite massimo stabilito di € ") +
-                                FormatoImporto(massima) + QLatin1Char('.'),
-                            MessaggioAvviso);
+            MostraMessaggio(
+                t,
+                Parole::Testo(
+                    QT_TRANSLATE_NOOP("Regole",
+                                      "Non puoi superare il limite massimo stabilito di € %1."))
+                    .arg(FormatoImporto(massima)),
+                MessaggioAvviso);
             invito = 0;
             proposta = NumeroSemplice(massima);
         } else if (invito > umano.Soldi) {
-            MostraMessaggio(t, QStringLiteral("Non hai abbastanza soldi per puntare questa somma."),
+            MostraMessaggio(t,
+                            Parole::Testo(QT_TRANSLATE_NOOP(
+                                "Regole", "Non hai abbastanza soldi per puntare questa somma.")),
                             MessaggioAvviso);
             invito = 0;
             proposta = NumeroSemplice(umano.Soldi);

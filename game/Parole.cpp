@@ -145,6 +145,10 @@ QString Piatto(int64_t importo) {
     return QStringLiteral(" € ") + FormatoImporto(importo) + QLatin1Char(' ');
 }
 
+QString Testo(const char* testo) {
+    return QCoreApplication::translate("Regole", testo);
+}
+
 QString NomeMostrato(const QString& nome) {
     return nome.left(1).toUpper() + nome.mid(1).toLower();
 }

@@ -25,5 +25,8 @@ QString Soldi(int64_t importo);
 QString Piatto(int64_t importo);
 // A name as the table shows it: "anna" -> "Anna".
 QString NomeMostrato(const QString& nome);
+// A notice or question of the rules, translated; the rules mark each of their texts with
+// QT_TRANSLATE_NOOP("Regole", ...), and numbers and names go in as %1, %2.
+QString Testo(const char* testo);
 
 } // namespace Parole

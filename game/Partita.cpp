@@ -73,8 +73,8 @@ void ApriPartita(Tavolo& t, Mano& m) {
     t.AperturaMinima = 200;
     t.NumeroMano = 0;
     m.PiattoRiportato = false;
-    t.InizioPartita = static_cast<int32_t>(
-        std::lround(t.Caso->Adesso().time().msecsSinceStartOfDay() / 1000.0));
+    t.InizioPartita =
+        static_cast<int32_t>(std::lround(t.Caso->Adesso().time().msecsSinceStartOfDay() / 1000.0));
 }
 
 // Four steps of a turn loop from Turno; `daGiocare` says whether the seat in Turno acts.
@@ -93,14 +93,19 @@ template <typename Condizione> bool Giro(Tavolo& t, const Mano& m, Condizione da
 void AnnunciaAperturaMinima(Tavolo& t) {
     switch (t.AperturaMinima) {
     case 240:
-        MostraMessaggio(t, QStringLiteral("Apertura minima: coppia di donne."),
-                        MessaggioTemporaneo);
+        MostraMessaggio(
+            t, Parole::Testo(QT_TRANSLATE_NOOP("Regole", "Apertura minima: coppia di donne.")),
+            MessaggioTemporaneo);
         break;
     case 280:
-        MostraMessaggio(t, QStringLiteral("Apertura minima: coppia di re."), MessaggioTemporaneo);
+        MostraMessaggio(
+            t, Parole::Testo(QT_TRANSLATE_NOOP("Regole", "Apertura minima: coppia di re.")),
+            MessaggioTemporaneo);
         break;
     case 320:
-        MostraMessaggio(t, QStringLiteral("Apertura minima: coppia d'assi."), MessaggioTemporaneo);
+        MostraMessaggio(
+            t, Parole::Testo(QT_TRANSLATE_NOOP("Regole", "Apertura minima: coppia d'assi.")),
+            MessaggioTemporaneo);
         break;
     default:
         break; // a pair of jacks goes without saying

@@ -28,11 +28,12 @@ void AssegnaPiatto(Tavolo& t, int posto, bool conDescrizione) {
     EventoGioco vinto = Di(TipoEvento::PiattoVinto, posto);
     vinto.Importo = t.Piatto;
     Annuncia(t, vinto);
-    QString testo =
-        t.Nome[posto] + QStringLiteral(" ha vinto un piatto di ") + FormatoImporto(t.Piatto);
-    testo += conDescrizione ? QStringLiteral(" €, con ") + Parole::DescrizioneMano(t.Esito) +
-                                  QLatin1Char('.')
-                            : QStringLiteral(" €.");
+    const QString testo =
+        conDescrizione
+            ? Parole::Testo(QT_TRANSLATE_NOOP("Regole", "%1 ha vinto un piatto di %2 €, con %3."))
+                  .arg(t.Nome[posto], FormatoImporto(t.Piatto), Parole::DescrizioneMano(t.Esito))
+            : Parole::Testo(QT_TRANSLATE_NOOP("Regole", "%1 ha vinto un piatto di %2 €."))
+                  .arg(t.Nome[posto], FormatoImporto(t.Piatto));
     MostraMessaggio(t, testo, MessaggioAvviso);
     Annuncia(t, Di(TipoEvento::PiattoIncassato, posto));
     AggiornaSoldi(t, posto, t.Posti[posto].Soldi + t.Piatto);
@@ -45,11 +46,12 @@ void DividiPiatto(Tavolo& t, int quote) {
     EventoGioco diviso{.Tipo = TipoEvento::PiattoDiviso, .Importo = t.Piatto};
     diviso.Quante = static_cast<int8_t>(quote);
     Annuncia(t, diviso);
-    MostraMessaggio(t,
-                    QStringLiteral("Il piatto di ") + FormatoImporto(t.Piatto) +
-                        QStringLiteral(" € viene diviso in ") + QString::number(quote) +
-                        QLatin1Char('.'),
-                    MessaggioAvviso);
+    MostraMessaggio(
+        t,
+        Parole::Testo(QT_TRANSLATE_NOOP("Regole", "Il piatto di %1 € viene diviso in %2."))
+            .arg(FormatoImporto(t.Piatto))
+            .arg(quote),
+        MessaggioAvviso);
     const int32_t quota = t.Piatto / quote;
     for (int s = 1; s <= 4; ++s) {
         if (t.Posti[s].InGioco)

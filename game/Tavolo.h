@@ -39,9 +39,7 @@ struct RigaComando {
     int32_t Codice = 0;
     bool Evidenziata = false;
 
-    CodiceAzione Azione() const {
-        return static_cast<CodiceAzione>(Codice < 0 ? -Codice : Codice);
-    }
+    CodiceAzione Azione() const { return static_cast<CodiceAzione>(Codice < 0 ? -Codice : Codice); }
 };
 
 struct Tavolo {

@@ -2,7 +2,6 @@
 
 #include "game/Punteggio.h"
 
-
 int32_t ValutaMano(Tavolo& t, int posto) {
     int16_t valori[5];
     int16_t semi[5];

@@ -74,8 +74,8 @@ void frmClassifica::Carica() {
     if (chiusa)
         return;
     ClassificaCaricata = false;
-    const QUrl url = UrlClassifica(IndirizzoServer(ChiaveServerClassifica), punteggioDaInviare,
-                                   nomeGiocatore);
+    const QUrl url =
+        UrlClassifica(IndirizzoServer(ChiaveServerClassifica), punteggioDaInviare, nomeGiocatore);
     inAttesa = true;
     const std::optional<QByteArray> risposta = RichiestaGet(url, TempoMassimoClassifica);
     inAttesa = false;

@@ -1,9 +1,9 @@
 #include "leaderboard/frmInfo.h"
 
 #include "core/Densita.h"
-#include "core/Sorte.h"
 #include "core/Impostazioni.h"
 #include "core/Segnalazioni.h"
+#include "core/Sorte.h"
 #include "core/Versione.h"
 #include "leaderboard/ComeSiGioca.h"
 #include "leaderboard/DisegniWeb.h"

@@ -101,9 +101,8 @@ Scelta DopoLApertura(Quadro& q) {
     }
     {
         // Summed in double: in float 0.6 + 0.2 rounds down onto 0.8 itself.
-        const bool caso =
-            q.t.Caso->Casuale() <
-            static_cast<double>(q.t.Assetto.Giocatori[q.s].Carattere.Rilancio) + 0.2;
+        const bool caso = q.t.Caso->Casuale() <
+                          static_cast<double>(q.t.Assetto.Giocatori[q.s].Carattere.Rilancio) + 0.2;
         if (q.Soldi > q.M && q.V > DoppiaCoppiaAlta && caso && q.MetaIntera() > q.Corrente &&
             q.N >= 2)
             return {7, q.MetaIntera()};
@@ -207,9 +206,15 @@ int32_t ScegliAzione(Tavolo& t) {
     Posto& posto = t.Posti[s];
     // Before the deal there is no hand to score (and the blind rules need none).
     const int64_t v = t.Fase == FaseBuio ? 0 : ValutaMano(t, s);
-    Quadro q{
-        t,           s, posto, v, ContaInGioco(t), t.Assetto.PuntataMassima, t.Assetto.Prelievo,
-        posto.Soldi, t.PuntataCorrente};
+    Quadro q{t,
+             s,
+             posto,
+             v,
+             ContaInGioco(t),
+             t.Assetto.PuntataMassima,
+             t.Assetto.Prelievo,
+             posto.Soldi,
+             t.PuntataCorrente};
     t.PuntataScelta = 0;
 
     Scelta scelta{0};

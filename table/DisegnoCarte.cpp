@@ -1,5 +1,5 @@
-#include "table/Disposizione.h"
 #include "table/DisegniComuni.h"
+#include "table/Disposizione.h"
 #include "table/Trasferimento.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "game/Tavolo.h"
-#include "table/Disposizione.h"
 #include "table/DisegniComuni.h"
+#include "table/Disposizione.h"
 
 #include <QPainter>
 #include <algorithm>

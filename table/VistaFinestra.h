@@ -42,8 +42,7 @@ class VistaFinestra : public VistaTavolo {
     void Evento(const EventoGioco& e) override;
     void Pausa(Battito b) override;
     void AttendiUmano() override;
-    QString MostraMessaggio(const QString& testo, int modo,
-                            const QString& proposta = {}) override;
+    QString MostraMessaggio(const QString& testo, int modo, const QString& proposta = {}) override;
 
     // A seat's hand drawn as the rules have it (the human's through the drag, which keeps
     // a held card on top).

@@ -75,7 +75,6 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
 
     Vista.Collega(T, PartiTavolo{this, Etichette.get(), Tool, Fumetti.get(), frameMessage,
                                  Lampeggi.get(), Pittore.get(), Presa.get()});
-
 }
 
 void frmMain::PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop) {

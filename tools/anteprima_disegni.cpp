@@ -4,8 +4,8 @@
 // them at that scale (2: as a screen of double density shows them).
 
 #include "core/Sorte.h"
-#include "game/VistaSenzaSchermo.h"
 #include "game/Tavolo.h"
+#include "game/VistaSenzaSchermo.h"
 #include "table/Artwork.h"
 #include "table/DisegniComuni.h"
 #include "table/PittoreCarte.h"

@@ -5,8 +5,8 @@
 //   info                   the information box, as from the table
 //   avvio                  the start-up showing with its news check
 
-#include "core/Sorte.h"
 #include "core/SegnalazioniQt.h"
+#include "core/Sorte.h"
 #include "leaderboard/Aperture.h"
 
 #include <QApplication>

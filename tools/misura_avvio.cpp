@@ -5,8 +5,8 @@
 // load of other programs on the machine does not change.
 
 #include "bank/frmBank.h"
-#include "core/Sorte.h"
 #include "core/SegnalazioniQt.h"
+#include "core/Sorte.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -18,9 +18,8 @@
 #include "UmanoAlTavolo.h"
 #include "bank/Conto.h"
 #include "core/Cartella.h"
-#include "game/Partita.h"
-#include "bank/Conto.h"
 #include "core/Sorte.h"
+#include "game/Partita.h"
 #include "table/BarraComandi.h"
 #include "table/PannelloMessaggi.h"
 #include "table/frmMain.h"
@@ -164,8 +163,8 @@ class Robot : public UmanoAlTavolo {
         case MessaggioImporto: {
             int32_t v = std::min(f.T.Posti[1].Soldi, int32_t{10});
             if (testo.contains(QStringLiteral("apertura")))
-                v = std::min({f.T.Assetto.PuntataMassima, f.T.Piatto, f.T.Posti[1].Soldi,
-                              int32_t{30}});
+                v = std::min(
+                    {f.T.Assetto.PuntataMassima, f.T.Piatto, f.T.Posti[1].Soldi, int32_t{30}});
             pannello.BoxTesto->selectAll();
             QTest::keyClicks(pannello.BoxTesto, QString::number(std::max(v, int32_t{1})));
             QTest::keyClick(pannello.BoxTesto, Qt::Key_Return);

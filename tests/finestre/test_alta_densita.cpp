@@ -3,11 +3,11 @@
 // for pixel at that scale, the transfers work in the game's pixels over the larger images,
 // and the window shows its image on screen without reducing or enlarging it.
 
-#include "core/Sorte.h"
 #include "CarteDiProva.h"
 #include "ConfrontoImmagini.h"
 #include "FinestraDiProva.h"
 #include "VistaScriptata.h"
+#include "core/Sorte.h"
 #include "game/Tavolo.h"
 #include "table/Artwork.h"
 #include "table/BarraComandi.h"

@@ -2,7 +2,6 @@
 // with QT_SCALE_FACTOR=2): every picture they show is painted with twice the pixels each
 // way rather than enlarged, and each window shows its pictures pixel for pixel.
 
-#include "core/Sorte.h"
 #include "BancaDiProva.h"
 #include "ConfrontoImmagini.h"
 #include "bank/ArtworkBanca.h"
@@ -12,6 +11,7 @@
 #include "bank/PulsanteBanca.h"
 #include "bank/frmBank.h"
 #include "core/Densita.h"
+#include "core/Sorte.h"
 #include "leaderboard/DisegniWeb.h"
 #include "leaderboard/PulsanteFigura.h"
 #include "leaderboard/frmClassifica.h"

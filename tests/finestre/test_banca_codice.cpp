@@ -280,7 +280,8 @@ class TestBancaCodice : public QObject {
         QCOMPARE(RigheConto(*b),
                  (eliminato ? QStringList{"Zeta"} : QStringList{"Bianchi", "Zeta"}));
         // One of several gone: the first row is selected and loaded.
-        QCOMPARE(b->Corrente.NomeFile, eliminato ? QStringLiteral("Zeta") : QStringLiteral("Bianchi"));
+        QCOMPARE(b->Corrente.NomeFile,
+                 eliminato ? QStringLiteral("Zeta") : QStringLiteral("Bianchi"));
         QCOMPARE(b->Cognome->text(),
                  eliminato ? QStringLiteral("Zanetti") : QStringLiteral("Rossi"));
         QVERIFY(b->NuovaPartita->isEnabled());

@@ -54,9 +54,7 @@ class TestBancaNuovoConto : public QObject {
 
   private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
-    void init() {
-        segnali = std::make_unique<SegnalazioniRegistrate>();
-    }
+    void init() { segnali = std::make_unique<SegnalazioniRegistrate>(); }
     void cleanup() { segnali.reset(); }
 
     void moduloVuoto() {

@@ -245,10 +245,9 @@ class TestBancaPrelievo : public QObject {
         for (int posto = 2; posto <= 4; ++posto) {
             const Indole& seduto = giocatori[posto].Carattere;
             const Indole& atteso = Avversari()[(inizio + posto - 2) % 5].Carattere;
-            QCOMPARE(std::tie(seduto.Buio, seduto.Forte, seduto.Rilancio, seduto.Bluff,
-                              seduto.Parola),
-                     std::tie(atteso.Buio, atteso.Forte, atteso.Rilancio, atteso.Bluff,
-                              atteso.Parola));
+            QCOMPARE(
+                std::tie(seduto.Buio, seduto.Forte, seduto.Rilancio, seduto.Bluff, seduto.Parola),
+                std::tie(atteso.Buio, atteso.Forte, atteso.Rilancio, atteso.Bluff, atteso.Parola));
         }
         QCOMPARE(b->Avversari[3].Carattere.Buio, 0.01f);
         QCOMPARE(b->Avversari[4].Carattere.Parola, 0.7f);

@@ -1,11 +1,11 @@
 // The human's command bar and the table's keys, driven by real mouse and key events on
 // the table window.
 
-#include "game/Parole.h"
 #include "FinestraDiProva.h"
 #include "SegnalazioniRegistrate.h"
 #include "core/Cartella.h"
 #include "game/Azioni.h"
+#include "game/Parole.h"
 #include "table/BarraComandi.h"
 #include "table/PannelloMessaggi.h"
 #include "table/Stile.h"
@@ -91,7 +91,8 @@ class TestBarra : public QObject {
         f->Vista.Evento({.Tipo = TipoEvento::ComandiUmano});
         QCOMPARE(ColoreSfondo(riga(1)), sfondo);
         QCOMPARE(ColoreTesto(riga(1)), testo);
-        QCOMPARE(riga(1)->text(), codice == 0 ? QString() : Parole::Comando(t().Comando[1].Azione()));
+        QCOMPARE(riga(1)->text(),
+                 codice == 0 ? QString() : Parole::Comando(t().Comando[1].Azione()));
     }
 
     void clic_data() {
@@ -285,8 +286,8 @@ class TestBarra : public QObject {
         for (int p = 1; p <= 5; ++p) {
             const int n = 10 + p;
             t().Mani[1][p] = static_cast<int16_t>(n);
-            t().Carte[n] = Carta{static_cast<int16_t>(p == 1 ? 1 : p + 6), 1, 1, 0, StatoFaccia,
-                                 false};
+            t().Carte[n] =
+                Carta{static_cast<int16_t>(p == 1 ? 1 : p + 6), 1, 1, 0, StatoFaccia, false};
         }
         Tasto(Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
         for (int p = 1; p <= 5; ++p)

@@ -235,15 +235,15 @@ class TestFinestra : public QObject {
         frmMain* finestra = nullptr;
         frmMain f(
             [&](Tavolo& t) {
-            ++partite;
-            visibileDurante = finestra->isVisible();
-            QVERIFY(t.PartitaAvviata);
-            // Hidden and shown again in the middle of the match (another window on top):
-            // no second match.
-            finestra->hide();
-            finestra->show();
-            t.Vista->Pausa(Battito::CartaDistribuita);
-        },
+                ++partite;
+                visibileDurante = finestra->isVisible();
+                QVERIFY(t.PartitaAvviata);
+                // Hidden and shown again in the middle of the match (another window on top):
+                // no second match.
+                finestra->hide();
+                finestra->show();
+                t.Vista->Pausa(Battito::CartaDistribuita);
+            },
             SorteDiProva());
         finestra = &f;
         QSignalSpy finita(&f, &QDialog::accepted);

@@ -1,13 +1,13 @@
 // The table opens the information box and the leaderboard through the hooks the program's
 // start installs: "Informazioni" over the table, the leaderboard in the table's place.
 
-#include "core/Sorte.h"
 #include "FinestraDiProva.h"
 #include "ImpostazioniDiProva.h"
 #include "QuandoAppare.h"
 #include "SegnalazioniRegistrate.h"
 #include "ServerOstile.h"
 #include "app/FinestreWeb.h"
+#include "core/Sorte.h"
 #include "leaderboard/PulsanteColorato.h"
 #include "leaderboard/frmInfo.h"
 #include "table/FinestreEsterne.h"

@@ -1,11 +1,11 @@
 // The information window: the start-up showing with its news check and settings, the
 // later showings as an information box, the hover colours and the "how to play".
 
-#include "core/Sorte.h"
 #include "ImpostazioniDiProva.h"
 #include "SegnalazioniRegistrate.h"
 #include "ServerOstile.h"
 #include "core/Cartella.h"
+#include "core/Sorte.h"
 #include "leaderboard/PulsanteColorato.h"
 #include "leaderboard/RichiestaHttp.h"
 #include "leaderboard/frmInfo.h"

@@ -274,8 +274,8 @@ class TestPannello : public QObject {
             QVERIFY(fuoco);
             QTest::keyClick(fuoco, Qt::Key(tasto), Qt::KeyboardModifiers(modificatori));
         });
-        const QString data =
-            f->Vista.MostraMessaggio(QStringLiteral("Vuoi inviare il punteggio?"), MessaggioDomanda);
+        const QString data = f->Vista.MostraMessaggio(QStringLiteral("Vuoi inviare il punteggio?"),
+                                                      MessaggioDomanda);
         QVERIFY(!pannello().Aperto());
         QCOMPARE(data, risposta);
     }

@@ -8,8 +8,8 @@
 #include "UmanoAlTavolo.h"
 #include "bank/Conto.h"
 #include "core/Cartella.h"
-#include "game/Partita.h"
 #include "core/Sorte.h"
+#include "game/Partita.h"
 #include "table/BarraComandi.h"
 #include "table/PannelloMessaggi.h"
 

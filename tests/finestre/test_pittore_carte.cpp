@@ -2,8 +2,8 @@
 // an AND with grey 127, hands composed through the mask with felt in the corners, one
 // transfer per redraw.
 
-#include "core/Sorte.h"
 #include "VistaScriptata.h"
+#include "core/Sorte.h"
 #include "game/Tavolo.h"
 #include "table/Artwork.h"
 #include "table/PittoreCarte.h"

@@ -2,15 +2,15 @@
 // port with a fresh SQLite database: the list, a submission after a won match through the
 // table window, ten rows at most, names with spaces, and the start-up news.
 
-#include "bank/Conto.h"
-#include "core/Sorte.h"
 #include "DatabaseDiProva.h"
 #include "ImpostazioniDiProva.h"
 #include "QuandoAppare.h"
 #include "SegnalazioniRegistrate.h"
 #include "ServerDiProva.h"
 #include "app/FinestreWeb.h"
+#include "bank/Conto.h"
 #include "core/Cartella.h"
+#include "core/Sorte.h"
 #include "game/FinePartita.h"
 #include "leaderboard/Aperture.h"
 #include "leaderboard/Notifiche.h"

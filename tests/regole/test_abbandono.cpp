@@ -1,8 +1,8 @@
 // The request to end the match: the question's two forms, yes and no, and a second press.
 
 #include "VistaScriptata.h"
-#include "core/Sorte.h"
 #include "core/Cartella.h"
+#include "core/Sorte.h"
 #include "game/Abbandono.h"
 #include "game/Tavolo.h"
 

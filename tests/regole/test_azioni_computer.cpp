@@ -3,8 +3,8 @@
 
 #include "CarteDiProva.h"
 #include "TavoloDiProva.h"
-#include "game/Parole.h"
 #include "game/Azioni.h"
+#include "game/Parole.h"
 #include "game/ValutaMano.h"
 
 #include <QLocale>

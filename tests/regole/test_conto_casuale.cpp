@@ -4,8 +4,8 @@
 #include "IstantaneaConto.h"
 #include "OracoloConto.h"
 #include "Windows1252.h"
-#include "core/Cartella.h"
 #include "bank/Conto.h"
+#include "core/Cartella.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -114,7 +114,8 @@ class TestContoCasuale : public QObject {
                 DatiConto letto = ContoSentinella().Conto();
                 QVERIFY2(DecodificaConto(dati, letto), dati.constData());
                 letto.NomeFile = conto.NomeFile;
-                QVERIFY2(IstantaneaConto::Di(letto) == IstantaneaConto::Di(conto), dati.constData());
+                QVERIFY2(IstantaneaConto::Di(letto) == IstantaneaConto::Di(conto),
+                         dati.constData());
                 break;
             }
             default: {

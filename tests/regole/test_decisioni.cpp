@@ -29,7 +29,7 @@ const QString Niente = QStringLiteral("7c 9q 10f Dp Ac");   // no pair, no draw
 const QString Progetto = QStringLiteral("7c 8q 9f 10p Rc"); // four to a straight
 // Exactly on the thresholds: the lowest straight topped by the ten of spades, three sevens.
 const QString ManoScalaMinima = QStringLiteral("Ac 7q 8f 9c 10p"); // 3656
-const QString TreSette = QStringLiteral("7c 7q 7f 9p Dc");     // 3480
+const QString TreSette = QStringLiteral("7c 7q 7f 9p Dc");         // 3480
 
 // "soldi=900 corrente=400 aperto buio ultimo=2 N=3": the figures that differ from a table
 // where seat 2 has 5000, the pot 400, M 1000, W 5000, all four seats in the hand, the
@@ -298,8 +298,8 @@ class TestDecisioni : public QObject {
         Riga("il bluffer, scommessa gia' a M: passa", 4, Niente,
              "aperto corrente=1000 soldi=1000 bluff", "0.0", 18, 0, "bluff=1");
         Riga("scala rilancia a M", 4, Scala, "aperto corrente=200 soldi=1000", "", 17, 1000);
-        Riga("scala minima rilancia a M", 4, ManoScalaMinima, "aperto corrente=200 soldi=1000", "", 17,
-             1000);
+        Riga("scala minima rilancia a M", 4, ManoScalaMinima, "aperto corrente=200 soldi=1000", "",
+             17, 1000);
         Riga("scala rilancia a M, testa a testa", 4, Scala, "aperto corrente=200 soldi=1000 N=2",
              "", 17, 1000);
         Riga("il bluffer rilancia a M, testa a testa", 4, Niente,

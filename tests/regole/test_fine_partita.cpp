@@ -3,10 +3,10 @@
 
 #include "IstantaneaConto.h"
 #include "VistaScriptata.h"
+#include "bank/Conto.h"
 #include "core/Cartella.h"
 #include "core/Segnalazioni.h"
 #include "core/Sorte.h"
-#include "bank/Conto.h"
 #include "game/FinePartita.h"
 
 #include <QFile>

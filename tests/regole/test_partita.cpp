@@ -7,12 +7,12 @@
 #include "TavoloDiProva.h"
 #include "VistaScriptata.h"
 #include "core/Cartella.h"
+#include "core/Sorte.h"
 #include "game/Abbandono.h"
 #include "game/Azioni.h"
 #include "game/Partita.h"
 #include "game/Piatto.h"
 #include "game/Selezione.h"
-#include "core/Sorte.h"
 #include "players/SediaComputer.h"
 
 #include <QLocale>
@@ -111,9 +111,7 @@ class PartitaDiProva {
             EseguiAzione(tavolo, codice);
         };
     }
-    ~PartitaDiProva() {
-        ImpostaPercorsoProgramma(QString());
-    }
+    ~PartitaDiProva() { ImpostaPercorsoProgramma(QString()); }
 
     // The hands of hand n for seats 1..4 ("" for a seat not dealt to) and the first cards
     // left in the deck, in the order they will be drawn.

@@ -1,7 +1,7 @@
 // Seat arithmetic and the money labels.
 
-#include "core/Sorte.h"
 #include "VistaScriptata.h"
+#include "core/Sorte.h"
 #include "game/Tavolo.h"
 
 #include <QLocale>

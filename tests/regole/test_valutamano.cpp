@@ -1,9 +1,9 @@
 // The hand score: the worked examples with their words, marks and order, then every
 // five-card hand of the deck against the category table.
 
+#include "VistaScriptata.h"
 #include "core/Sorte.h"
 #include "game/Parole.h"
-#include "VistaScriptata.h"
 #include "game/Punteggio.h"
 #include "game/ValutaMano.h"
 
@@ -272,7 +272,7 @@ void TestValutaMano::confronti() {
 namespace {
 
 const char* const NomiRanghi[9] = {"",      "sette", "otto", "nove", "dieci",
-                               "fanti", "donne", "re",   "assi"};
+                                   "fanti", "donne", "re",   "assi"};
 
 // What the category table says of a hand, worked out from rank counts rather than from
 // the letter texts the evaluation uses.

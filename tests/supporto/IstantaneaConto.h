@@ -15,9 +15,8 @@ struct IstantaneaConto {
     int16_t Ore = 0, Minuti = 0, NonChiedere = 0;
 
     static IstantaneaConto Di(const DatiConto& c) {
-        return {c.NomeFile,      c.Cognome,      c.Nome,  c.DataCreazione,
-                c.DataUltimaPartita, c.CodiceSegreto, c.Saldo, c.OreGioco,
-                c.MinutiGioco,   c.NonChiedereCodice};
+        return {c.NomeFile,      c.Cognome, c.Nome,     c.DataCreazione, c.DataUltimaPartita,
+                c.CodiceSegreto, c.Saldo,   c.OreGioco, c.MinutiGioco,   c.NonChiedereCodice};
     }
     DatiConto Conto() const {
         DatiConto c;

@@ -73,8 +73,8 @@ inline QString ControllaConto(const QByteArray& dati, bool ancheDaFile = false) 
                 return QStringLiteral("what the writer wrote does not read back");
             if (!(IstantaneaConto::Di(riletto) == dopo))
                 return QStringLiteral("writing and reading changed the account: ") +
-                       IstantaneaConto::Di(riletto).Descrizione() +
-                       QStringLiteral(" instead of ") + dopo.Descrizione();
+                       IstantaneaConto::Di(riletto).Descrizione() + QStringLiteral(" instead of ") +
+                       dopo.Descrizione();
             if (ContenutoConto(riletto) != scritto)
                 return QStringLiteral("writing the same account twice gave different bytes");
         }

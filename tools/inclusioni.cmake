@@ -1,0 +1,50 @@
+# The includes between the program's folders: prints which folder includes which and fails
+# when one reaches a folder it must not (an upward include, or windows that include each
+# other). cmake -P tools/inclusioni.cmake, or -DSORGENTI=DIR -P ... for another tree.
+cmake_minimum_required(VERSION 3.25)
+
+# What each folder may include besides itself: the folders below it.
+set(consentiti_core "")
+set(consentiti_condiviso "")
+set(consentiti_game "core")
+set(consentiti_players "game;core")
+set(consentiti_bank "game;core")
+set(consentiti_leaderboard "core;condiviso")
+set(consentiti_table "players;game;core")
+set(consentiti_app "bank;table;leaderboard;players;game;core;condiviso")
+set(consentiti_server "condiviso")
+set(cartelle core condiviso game players bank leaderboard table app server)
+
+if(NOT SORGENTI)
+    set(SORGENTI "${CMAKE_CURRENT_LIST_DIR}/..")
+endif()
+
+set(errori "")
+foreach(cartella IN LISTS cartelle)
+    file(GLOB file_sorgente "${SORGENTI}/${cartella}/*.cpp"
+         "${SORGENTI}/${cartella}/*.h")
+    set(raggiunte "")
+    foreach(f IN LISTS file_sorgente)
+        file(STRINGS "${f}" righe REGEX "^#include \"[a-z]+/")
+        foreach(riga IN LISTS righe)
+            string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" altra "${riga}")
+            if(altra STREQUAL cartella)
+                continue()
+            endif()
+            list(APPEND raggiunte "${altra}")
+            if(NOT altra IN_LIST consentiti_${cartella})
+                get_filename_component(nome "${f}" NAME)
+                list(APPEND errori "${cartella}/${nome} includes ${altra}/")
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES raggiunte)
+    list(SORT raggiunte)
+    string(REPLACE ";" ", " elenco "${raggiunte}")
+    message("${cartella} -> ${elenco}")
+endforeach()
+
+if(errori)
+    string(REPLACE ";" "\n  " elenco "${errori}")
+    message(FATAL_ERROR "includes against the folders' order:\n  ${elenco}")
+endif()
