@@ -11,17 +11,19 @@
 #include <QFile>
 #include <QListWidget>
 
-void frmBank::ChiediCodice() {
+bool frmBank::ChiediCodice() {
     DisabilitaComandi();
     containerCodice->Apri();
     AttendiChiusura(containerCodice);
+    return containerCodice->Confermato;
 }
 
 bool frmBank::VerificaCodice() {
     if (NonChiedereCodice == 1)
         CodiceInserito = CodiceSegreto;
-    if (CodiceInserito != CodiceSegreto)
-        ChiediCodice();
+    // A cancelled keypad is no wrong code: the player changed their mind.
+    if (CodiceInserito != CodiceSegreto && !ChiediCodice())
+        return false;
     if (CodiceInserito != CodiceSegreto) {
         CodiceInserito.clear();
         NonChiedereCodice = 0;

@@ -93,10 +93,16 @@ void frmBank::SalvaNuovoConto() {
         s.Avviso(QStringLiteral("Inserire un nome di file valido per il Conto."));
         return;
     }
+    if (!ChiediCodice()) {
+        // Back to the entry as it was before "Salva": the file name is asked again next time.
+        rigaNuova->setText(RigaNuovoConto);
+        NomeFileConto.clear();
+        Conto->setEnabled(false);
+        NuovaPartita->setEnabled(false);
+        return;
+    }
     CognomeIntestatario = Cognome->text();
     NomeIntestatario = Nome->text();
-
-    ChiediCodice();
     CodiceSegreto = CodiceInserito;
 
     ImpostaRuolo(NuovoConto, 1);
