@@ -100,22 +100,30 @@ class TestBancaCodice : public QObject {
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
         auto b = BancaAperta();
         ContainerCodice& k = *b->containerCodice;
-        bool comandiSpenti = false;
+        bool comandiSpenti = false, fuocoSull1 = false;
+        struct {
+            QString digitato, display;
+            int beep = 0;
+            bool aperto = false;
+        } visto;
         Poi([&] {
             comandiSpenti = !b->Conto->isEnabled() && !b->NuovaPartita->isEnabled() &&
                             !b->NuovoConto->isEnabled() && !b->EliminaConto->isEnabled() &&
                             !b->Classifica->isEnabled() && !b->Esci->isEnabled() &&
                             !b->Nome->isEnabled() && !b->Cognome->isEnabled();
-            QCOMPARE(QApplication::focusWidget(), k.Cifra[1]);
+            fuocoSull1 = QApplication::focusWidget() == k.Cifra[1];
             Digita(k, tasti);
-            QCOMPARE(k.CodiceDigitato, digitato);
-            QCOMPARE(Schermata(k), display);
-            QCOMPARE(segnali->Beeps, beep);
-            QCOMPARE(k.isVisible(), aperto);
-            if (aperto)
+            visto = {k.CodiceDigitato, Schermata(k), segnali->Beeps, k.isVisible()};
+            // Whatever happened, the keypad closes, so the wait ends.
+            if (k.isVisible())
                 Digita(k, "CCCCC00000K");
         });
         b->ChiediCodice();
+        QVERIFY(fuocoSull1);
+        QCOMPARE(visto.digitato, digitato);
+        QCOMPARE(visto.display, display);
+        QCOMPARE(visto.beep, beep);
+        QCOMPARE(visto.aperto, aperto);
         QVERIFY(comandiSpenti);
         QVERIFY(k.isHidden());
         QVERIFY(b->Esci->isEnabled() && b->Conto->isEnabled());
@@ -129,7 +137,11 @@ class TestBancaCodice : public QObject {
         CartellaBanca c;
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
         auto b = BancaAperta();
-        Poi([&] { Digita(*b->containerCodice, "12E"); });
+        Poi([&] {
+            Digita(*b->containerCodice, "12E");
+            if (b->containerCodice->isVisible())
+                Digita(*b->containerCodice, "CC00000K");
+        });
         QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
         QCOMPARE(segnali->Avvisi, QStringList{});
         QVERIFY(b->containerCodice->isHidden());
@@ -316,6 +328,8 @@ class TestBancaCodice : public QObject {
             Poi([&] {
                 tastierino = true;
                 Digita(*b->containerCodice, codice.endsWith('E') ? codice : codice + "K");
+                if (b->containerCodice->isVisible())
+                    Digita(*b->containerCodice, "CCCCC00000K");
             });
         QTest::mouseClick(b->EliminaConto, Qt::LeftButton);
         QCOMPARE(segnali->Domande,

@@ -299,11 +299,19 @@ class TestBancaNuovoConto : public QObject {
         QTest::keyClicks(b->Nome, QStringLiteral("Anna"));
         QTest::keyClicks(b->Cognome, QStringLiteral("Verdi"));
         segnali->RisposteRichieste.push_back(QStringLiteral("Bianchi"));
+        bool aperto = false;
         Poi([&] {
-            QVERIFY(b->containerCodice->isVisible());
+            aperto = b->containerCodice->isVisible();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            // Whatever happened, the keypad closes, so the wait ends.
+            if (b->containerCodice->isVisible()) {
+                for (int i = 0; i < 5; ++i)
+                    QTest::mouseClick(b->containerCodice->Cifra[1], Qt::LeftButton);
+                QTest::mouseClick(b->containerCodice->Invio, Qt::LeftButton);
+            }
         });
         QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
+        QVERIFY(aperto);
         QCOMPARE(segnali->Avvisi, QStringList{});
         QVERIFY(b->containerCodice->isHidden());
         QCOMPARE(b->NuovoConto->Tag, 7);

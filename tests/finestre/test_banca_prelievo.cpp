@@ -194,19 +194,25 @@ class TestBancaPrelievo : public QObject {
         c.Scrivi(conto);
         auto b = BancaAperta();
         ContainerPrelievo& p = *b->containerPrelievo;
-        bool apertoDopo = false;
+        bool apertoDopo = false, fuocoAllaLista = false, chiusoDaEsc = false;
         Poi([&] {
             Scegli(p.Prelievi, scelta);
             QWidget* fuoco = QApplication::focusWidget();
-            QCOMPARE(fuoco, p.Prelievi);
+            fuocoAllaLista = fuoco == p.Prelievi;
             QTest::keyClick(fuoco, Qt::Key(tasto));
             apertoDopo = p.isVisible();
-            if (apertoDopo)
+            if (apertoDopo) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                chiusoDaEsc = p.isHidden();
+            }
+            // Whatever happened, the panel closes, so the wait ends.
+            if (p.isVisible())
+                QTest::mouseClick(p.Command3, Qt::LeftButton);
         });
         QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
+        QVERIFY(fuocoAllaLista);
         QCOMPARE(apertoDopo, avvisi > 0);
-        QVERIFY(p.isHidden());
+        QCOMPARE(chiusoDaEsc, avvisi > 0);
         QCOMPARE(segnali->Avvisi.size(), avvisi);
         QCOMPARE(b->AvvioPartita, confermato);
         QCOMPARE(b->isVisible(), !confermato);
