@@ -385,6 +385,11 @@ void frmBank::AttendiChiusura(QWidget* pannello) {
 bool frmBank::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         RegistraPosizione();
+    // A modal window over the bank has closed (a message box, the leaderboard, the
+    // information window): without a window manager that hands the keyboard back, Enter
+    // and Escape would reach nothing until the player clicked the bank.
+    if (e->type() == QEvent::WindowUnblocked && isVisible())
+        activateWindow();
     return QDialog::event(e);
 }
 

@@ -2,15 +2,21 @@
 // closing, the lit plaques and moving the window.
 
 #include "BancaDiProva.h"
+#include "ImpostazioniDiProva.h"
 #include "SegnalazioniRegistrate.h"
+#include "ServerOstile.h"
 #include "bank/ArtworkBanca.h"
 #include "bank/ContainerPrelievo.h"
 #include "bank/ElencoConti.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/TempoGioco.h"
+#include "core/SegnalazioniQt.h"
+#include "leaderboard/Aperture.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -340,6 +346,46 @@ class TestBanca : public QObject {
         QTest::mouseClick(b->buttAbout, Qt::LeftButton);
         QCOMPARE(informazioni.count(), 1);
         QVERIFY(b->isVisible());
+    }
+    // After a modal window over the bank closes (the leaderboard with its connection
+    // warning, a real warning box of the bank) the bank has the keyboard again: Escape,
+    // sent where the window system sends keys, leaves it.
+    void tastieraDopoUnaFinestraSopra_data() {
+        QTest::addColumn<bool>("classifica"); // false: a real warning box of the bank
+        QTest::newRow("classifica con l'avviso") << true;
+        QTest::newRow("avviso della banca") << false;
+    }
+    void tastieraDopoUnaFinestraSopra() {
+        QFETCH(bool, classifica);
+        CartellaBanca c;
+        ContoDiProva conto{QStringLiteral("Bianchi")};
+        conto.Saldo = 100; // "Nuova partita" warns: not enough money
+        c.Scrivi(conto);
+        ImpostazioniDiProva impostazioni;
+        impostazioni.Server(ServerOstile::BaseRifiutata());
+        auto b = BancaAperta();
+        QObject::connect(b.get(), &frmBank::ClassificaRichiesta, b.get(),
+                         [&b] { ApriClassifica(b.get()); });
+        SegnalazioniQt vere;
+        if (!classifica)
+            ImpostaSegnalazioni(&vere);
+        // The real box is closed as a player would, with its own button.
+        QTimer chiudiScatola;
+        QObject::connect(&chiudiScatola, &QTimer::timeout, &chiudiScatola, [] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                m->button(QMessageBox::Ok)->click();
+        });
+        chiudiScatola.start(50);
+        QTest::mouseClick(classifica ? b->Classifica : b->NuovaPartita, Qt::LeftButton);
+        chiudiScatola.stop();
+        ImpostaSegnalazioni(segnali.get());
+        QCOMPARE(segnali->Avvisi.size(), classifica ? 1 : 0);
+        QVERIFY(b->isVisible());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), b->windowHandle());
+        QCOMPARE(QApplication::activeWindow(), b.get());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        QVERIFY(!b->isVisible());
+        QCOMPARE(b->result(), int(QDialog::Rejected));
     }
 };
 

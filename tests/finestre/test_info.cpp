@@ -5,13 +5,17 @@
 #include "SegnalazioniRegistrate.h"
 #include "ServerOstile.h"
 #include "core/Globale.h"
+#include "core/SegnalazioniQt.h"
 #include "leaderboard/DisegniWeb.h"
 #include "leaderboard/PulsanteColorato.h"
 #include "leaderboard/RichiestaHttp.h"
 #include "leaderboard/frmInfo.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -301,6 +305,32 @@ class TestInfo : public QObject {
         QVERIFY(server.Richieste.isEmpty());
         QCOMPARE(Letta("LAST_CHECK"), Assente);
         QVERIFY(segnali->Informazioni.isEmpty());
+    }
+
+    // A short piece of news still makes a box wide enough for its whole title, in a title
+    // bar's font (bold, a fifth larger) with room for the bar's icon and buttons.
+    void notiziaConIlTitoloIntero() {
+        SegnalazioniQt vere;
+        ImpostaSegnalazioni(&vere);
+        int larghezza = 0;
+        QFont barra;
+        QTimer chiudi;
+        QObject::connect(&chiudi, &QTimer::timeout, &chiudi, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                larghezza = m->width();
+                barra = m->font();
+                m->button(QMessageBox::Ok)->click();
+            }
+        });
+        chiudi.start(20);
+        vere.Informazione(QStringLiteral("Aggiornamenti di Quadrivo"), QStringLiteral("Novità"));
+        ImpostaSegnalazioni(segnali.get());
+        barra.setBold(true);
+        barra.setPointSizeF(barra.pointSizeF() * 1.2);
+        const int titolo =
+            QFontMetrics(barra).horizontalAdvance(QStringLiteral("Aggiornamenti di Quadrivo"));
+        QVERIFY2(larghezza >= titolo + 100,
+                 qPrintable(QStringLiteral("%1 < %2").arg(larghezza).arg(titolo + 100)));
     }
 
     void coloriAlPassaggio() {
