@@ -370,15 +370,22 @@ class TestBanca : public QObject {
         if (!classifica)
             ImpostaSegnalazioni(&vere);
         // The real box is closed as a player would, with its own button.
+        // While it is open the box, not the bank under it, has the keyboard.
         QTimer chiudiScatola;
-        QObject::connect(&chiudiScatola, &QTimer::timeout, &chiudiScatola, [] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        bool scatolaColFuoco = false;
+        QObject::connect(&chiudiScatola, &QTimer::timeout, &chiudiScatola, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QCoreApplication::processEvents();
+                scatolaColFuoco = QGuiApplication::focusWindow() == m->windowHandle();
                 m->button(QMessageBox::Ok)->click();
+            }
         });
         chiudiScatola.start(50);
         QTest::mouseClick(classifica ? b->Classifica : b->NuovaPartita, Qt::LeftButton);
         chiudiScatola.stop();
         ImpostaSegnalazioni(segnali.get());
+        if (!classifica)
+            QVERIFY(scatolaColFuoco);
         QCOMPARE(segnali->Avvisi.size(), classifica ? 1 : 0);
         QVERIFY(b->isVisible());
         QTRY_COMPARE(QGuiApplication::focusWindow(), b->windowHandle());
