@@ -1,9 +1,10 @@
-// The program's entry: the warnings seam, the information window, then the main loop between
-// bank and table.
+// The program's entry: Qt's own texts in Italian, the warnings seam, the information window,
+// then the main loop between bank and table.
 
 #include "app/CicloPrincipale.h"
 #include "app/FinestreWeb.h"
 #include "app/Icona.h"
+#include "app/TraduzioniQt.h"
 #include "bank/frmBank.h"
 #include "core/SegnalazioniQt.h"
 #include "core/Sorte.h"
@@ -12,11 +13,14 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
     QApplication::setDesktopFileName(QStringLiteral("it.quadrivo.Quadrivo"));
+    QTranslator qtItaliano;
+    InstallaTraduzioniQt(qtItaliano);
     QIcon icona;
     for (int lato : {16, 32, 48, 64, 128})
         icona.addPixmap(QPixmap::fromImage(DisegnaIcona(lato)));

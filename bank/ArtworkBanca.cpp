@@ -2,6 +2,7 @@
 
 #include "bank/DisegniBanca.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,28 @@ QFont Carattere(qreal pixel, bool grassetto, bool graziato) {
     f.setPixelSize(static_cast<int>(std::lround(pixel)));
     f.setBold(grassetto);
     return f;
+}
+
+QFont CarattereNomi() {
+    return Carattere(16, true);
+}
+
+QFont CarattereDate() {
+    return Carattere(15, true);
+}
+
+QFont CarattereSaldo() {
+    return Carattere(28, true, true);
+}
+
+int LineaDiBase(const QRect& campo, const QFont& font, bool casella) {
+    const QFontMetrics m(font);
+    if (casella) {
+        const int margine = 1;
+        return campo.top() + margine + (campo.height() - 2 * margine - m.height() + 1) / 2 +
+               m.ascent();
+    }
+    return campo.top() + (campo.height() - m.height()) / 2 + m.ascent();
 }
 
 namespace {

@@ -17,9 +17,11 @@ inline constexpr QSize DimensionePannelli{800, 410};
 inline constexpr QSize DimensionePulsante{250, 52};
 
 // Where the controls lie, in window pixels (panel controls in panel pixels).
-inline constexpr QRect RettCognome{124, 95, 236, 24};
-inline constexpr QRect RettNome{124, 126, 236, 24};
-inline constexpr QRect RettTempo{150, 155, 212, 24};
+// The three values on the card's left start on one line, just right of the widest caption
+// ("Tempo di gioco").
+inline constexpr QRect RettCognome{136, 95, 224, 24};
+inline constexpr QRect RettNome{136, 126, 224, 24};
+inline constexpr QRect RettTempo{136, 155, 226, 24};
 inline constexpr QRect RettSaldo{470, 90, 250, 36};
 inline constexpr QRect RettCreazione{520, 128, 200, 22};
 inline constexpr QRect RettUltimo{520, 154, 200, 22};

@@ -12,20 +12,22 @@
 #include <QFile>
 #include <QListWidget>
 
-void frmBank::ChiediCodice() {
+bool frmBank::ChiediCodice() {
     DisabilitaComandi();
     containerCodice->Apri(Corrente.NonChiedereCodice);
     AttendiChiusura(containerCodice);
     CodiceInserito = containerCodice->CodiceInserito;
-    if (!CodiceInserito.isEmpty())
+    if (containerCodice->Confermato)
         Corrente.NonChiedereCodice = containerCodice->NonChiedere;
+    return containerCodice->Confermato;
 }
 
 bool frmBank::VerificaCodice() {
     if (Corrente.NonChiedereCodice == 1)
         CodiceInserito = Corrente.CodiceSegreto;
-    if (CodiceInserito != Corrente.CodiceSegreto)
-        ChiediCodice();
+    // A cancelled keypad is no wrong code: the player changed their mind.
+    if (CodiceInserito != Corrente.CodiceSegreto && !ChiediCodice())
+        return false;
     if (CodiceInserito != Corrente.CodiceSegreto) {
         CodiceInserito.clear();
         Corrente.NonChiedereCodice = 0;

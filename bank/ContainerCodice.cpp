@@ -84,6 +84,7 @@ void ContainerCodice::Apri(int16_t nonChiedere) {
     setEnabled(true);
     show();
     raise();
+    Confermato = false;
     Cifra[1]->setFocus();
 }
 
@@ -112,6 +113,17 @@ void ContainerCodice::Invio_Click() {
     }
     CodiceInserito = CodiceDigitato;
     NonChiedere = DontAskForPassword->isChecked() ? 1 : 0;
+    Confermato = true;
+    hide();
+    setEnabled(false);
+    emit Chiuso();
+}
+
+void ContainerCodice::Annulla() {
+    CodiceDigitato.clear();
+    for (QLabel* cella : Schermo)
+        cella->clear();
+    Confermato = false;
     hide();
     setEnabled(false);
     emit Chiuso();
@@ -130,6 +142,8 @@ void ContainerCodice::keyPressEvent(QKeyEvent* e) {
         CancellaCifra->click();
     else if (k == Qt::Key_Return || k == Qt::Key_Enter)
         Invio->click();
+    else if (k == Qt::Key_Escape)
+        Annulla();
     else
         QWidget::keyPressEvent(e);
 }

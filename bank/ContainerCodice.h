@@ -1,7 +1,8 @@
 #pragma once
 // The secret-code keypad that opens over the bank's counter: ten digit keys, "C" to take
 // back the last digit, "Ok" to confirm, a display of five cells that shows one "*" per digit
-// and never the digit, and the box that stops the question for the account.
+// and never the digit, and the box that stops the question for the account. Escape closes it
+// without a code.
 
 #include <QWidget>
 #include <array>
@@ -34,13 +35,19 @@ class ContainerCodice : public QWidget {
     void Cifra_Click(int i);
     void CancellaCifra_Click();
     void Invio_Click();
+    // Escape: the keypad closes without a code and without touching the box's value.
+    void Annulla();
+
+    // How the keypad last closed: false after Annulla.
+    bool Confermato = false;
 
   signals:
-    // Five digits were confirmed: CodiceInserito and NonChiedere hold them.
+    // The keypad closed: with five digits confirmed (CodiceInserito and NonChiedere hold
+    // them), or cancelled.
     void Chiuso();
 
   protected:
     void paintEvent(QPaintEvent* e) override;
-    // Digits, Backspace and Enter on the keyboard work the keys.
+    // Digits, Backspace and Enter on the keyboard work the keys; Escape cancels.
     void keyPressEvent(QKeyEvent* e) override;
 };

@@ -8,6 +8,7 @@
 #include "core/Formato.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,4 +96,18 @@ void ContainerPrelievo::paintEvent(QPaintEvent*) {
 void ContainerPrelievo::mouseMoveEvent(QMouseEvent* e) {
     emit SopraSfondo();
     e->ignore(); // on to the window, which moves itself while it is dragged
+}
+
+void ContainerPrelievo::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Command1->click();
+        break;
+    case Qt::Key_Escape:
+        Command3->click();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+    }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The withdrawal panel that opens over the bank's counter: the money to take to the table
 // (Prelievi), the maximum bet of the match (LPuntataMax), and the plaques Command1 (confirm)
-// and Command3 (cancel). Choosing an amount sets the panel's Prelievo or PuntataMassima.
+// and Command3 (cancel), which Enter and Escape press. Choosing an amount sets the panel's
+// Prelievo or PuntataMassima.
 
 #include <QWidget>
 #include <cstdint>
@@ -39,6 +40,8 @@ class ContainerPrelievo : public QWidget {
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    // Enter presses Command1, Escape Command3.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // An amount as the bank's choice lists show it: "€ " and "###,###".

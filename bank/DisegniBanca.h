@@ -14,6 +14,14 @@ namespace DisegnoBanca {
 
 // Liberation Sans (Arial's metrics), or its serif sister for engraved titles; in pixels.
 QFont Carattere(qreal pixel, bool grassetto, bool graziato = false);
+// The values on the ledger card: the names (line edits), the dates and the play time
+// (labels), the balance. The card prints each caption on its value's line of text.
+QFont CarattereNomi();
+QFont CarattereDate();
+QFont CarattereSaldo();
+// The baseline of a value's text in its field, centred the way Qt centres it: a line edit
+// keeps a pixel above and below, a label none.
+int LineaDiBase(const QRect& campo, const QFont& font, bool casella);
 
 // The colours the bank shares with the table: dark walnut, brass, green leather, ink.
 inline const QColor Ottone(206, 166, 84);

@@ -251,25 +251,25 @@ void Libretto(QPainter& p) {
     p.setPen(QPen(QColor(160, 130, 80, 140), 1.0, Qt::DotLine));
     p.drawLine(QPointF(384, carta.top() + 10), QPointF(384, carta.bottom() - 10));
 
+    // Each caption sits on the line of text of its value.
     p.setFont(Carattere(12, true));
     p.setPen(Seppia);
-    const auto didascalia = [&](int x, const QRect& campo, const QString& testo) {
-        p.drawText(QRectF(x, campo.top(), campo.left() - x - 6, campo.height()),
-                   Qt::AlignLeft | Qt::AlignBottom, testo);
+    const auto didascalia = [&](int x, const QRect& campo, const QFont& valore, bool casella,
+                                const QString& testo) {
+        p.drawText(QPointF(x, LineaDiBase(campo, valore, casella)), testo);
     };
-    didascalia(40, Banca::RettCognome, QStringLiteral("Cognome"));
-    didascalia(40, Banca::RettNome, QStringLiteral("Nome"));
-    didascalia(40, Banca::RettTempo, QStringLiteral("Tempo di gioco"));
-    didascalia(400, Banca::RettCreazione, QStringLiteral("Conto aperto il"));
-    didascalia(400, Banca::RettUltimo, QStringLiteral("Ultima partita"));
+    didascalia(40, Banca::RettCognome, CarattereNomi(), true, QStringLiteral("Cognome"));
+    didascalia(40, Banca::RettNome, CarattereNomi(), true, QStringLiteral("Nome"));
+    didascalia(40, Banca::RettTempo, CarattereDate(), false, QStringLiteral("Tempo di gioco"));
+    didascalia(400, Banca::RettCreazione, CarattereDate(), false,
+               QStringLiteral("Conto aperto il"));
+    didascalia(400, Banca::RettUltimo, CarattereDate(), false, QStringLiteral("Ultima partita"));
+    const int lineaSaldo = LineaDiBase(Banca::RettSaldo, CarattereSaldo(), false);
     p.setFont(Carattere(15, true));
-    p.drawText(QRectF(400, Banca::RettSaldo.top(), 70, Banca::RettSaldo.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Saldo"));
+    p.drawText(QPointF(400, lineaSaldo), QStringLiteral("Saldo"));
     p.setFont(Carattere(24, true, true));
     p.setPen(Inchiostro);
-    p.drawText(
-        QRectF(Banca::RettSaldo.right() + 6, Banca::RettSaldo.top(), 40, Banca::RettSaldo.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("€"));
+    p.drawText(QPointF(Banca::RettSaldo.right() + 6, lineaSaldo), QStringLiteral("€"));
 }
 
 // A recess in the leather with a brass edge.

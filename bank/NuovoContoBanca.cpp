@@ -95,10 +95,16 @@ void frmBank::SalvaNuovoConto() {
         s.Avviso(QStringLiteral("Inserire un nome di file valido per il Conto."));
         return;
     }
+    if (!ChiediCodice()) {
+        // Back to the entry as it was before "Salva": the file name is asked again next time.
+        rigaNuova->setText(RigaNuovoConto);
+        Corrente.NomeFile.clear();
+        Conto->setEnabled(false);
+        NuovaPartita->setEnabled(false);
+        return;
+    }
     Corrente.Cognome = Cognome->text();
     Corrente.Nome = Nome->text();
-
-    ChiediCodice();
     Corrente.CodiceSegreto = CodiceInserito;
 
     ImpostaRuolo(NuovoConto, 1);

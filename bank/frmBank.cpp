@@ -49,7 +49,7 @@ QLineEdit* Campo(QWidget* genitore, const QRect& dove, const QString& nome) {
     c->setMaxLength(20);
     c->setFrame(false);
     c->setReadOnly(true);
-    c->setFont(DisegnoBanca::Carattere(16, true));
+    c->setFont(DisegnoBanca::CarattereNomi());
     QPalette pal = c->palette();
     pal.setColor(QPalette::Text, DisegnoBanca::Inchiostro);
     pal.setColor(QPalette::Disabled, QPalette::Text, DisegnoBanca::Inchiostro);
@@ -138,11 +138,14 @@ void frmBank::CreaControlli() {
     using namespace DisegnoBanca;
     Cognome = Campo(this, Banca::RettCognome, QStringLiteral("Cognome"));
     Nome = Campo(this, Banca::RettNome, QStringLiteral("Nome"));
-    Tempo = Etichetta(this, Banca::RettTempo, Carattere(15, true), Inchiostro);
-    Saldo = Etichetta(this, Banca::RettSaldo, Carattere(28, true, true), Inchiostro,
+    Tempo = Etichetta(this, Banca::RettTempo, CarattereDate(), Inchiostro);
+    // A line edit keeps its text a little off its left edge: the play time starts where
+    // the names above it do.
+    Tempo->setContentsMargins(2, 0, 0, 0);
+    Saldo = Etichetta(this, Banca::RettSaldo, CarattereSaldo(), Inchiostro,
                       Qt::AlignRight | Qt::AlignVCenter);
-    Creazione = Etichetta(this, Banca::RettCreazione, Carattere(15, true), Inchiostro);
-    Ultimo = Etichetta(this, Banca::RettUltimo, Carattere(15, true), Inchiostro);
+    Creazione = Etichetta(this, Banca::RettCreazione, CarattereDate(), Inchiostro);
+    Ultimo = Etichetta(this, Banca::RettUltimo, CarattereDate(), Inchiostro);
 
     Conto = new QListWidget(this);
     Conto->setObjectName(QStringLiteral("Conto"));
@@ -386,6 +389,11 @@ void frmBank::AttendiChiusura(QWidget* pannello) {
 bool frmBank::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate)
         RegistraPosizione();
+    // A modal window over the bank has closed (a message box, the leaderboard, the
+    // information window): without a window manager that hands the keyboard back, Enter
+    // and Escape would reach nothing until the player clicked the bank.
+    if (e->type() == QEvent::WindowUnblocked && isVisible())
+        activateWindow();
     return QDialog::event(e);
 }
 

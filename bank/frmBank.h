@@ -95,8 +95,8 @@ class frmBank : public QDialog {
     void AbbandonaNuovoConto();
     bool NuovoContoInCorso() const;
 
-    // Secret code and removal.
-    void ChiediCodice();
+    // Secret code and removal. ChiediCodice: false when the keypad was cancelled.
+    bool ChiediCodice();
     bool VerificaCodice();
     void EliminaConto_Click();
 

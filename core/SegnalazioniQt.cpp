@@ -1,9 +1,11 @@
 #include "core/SegnalazioniQt.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 void SegnalazioniQt::Beep() {
     QApplication::beep();
@@ -33,5 +35,19 @@ QString SegnalazioniQt::Richiesta(const QString& domanda, const QString& titolo,
 }
 
 void SegnalazioniQt::Informazione(const QString& titolo, const QString& testo) {
-    QMessageBox::information(QApplication::activeWindow(), titolo, testo);
+    QMessageBox scatola(QMessageBox::Information, titolo, testo, QMessageBox::Ok,
+                        QApplication::activeWindow());
+    // A short text makes a narrow box, and the window manager then cuts its title
+    // ("Aggiornam... di Quadrivo"): the box is kept wide enough for the whole title.
+    if (auto* griglia = qobject_cast<QGridLayout*>(scatola.layout()))
+        griglia->addItem(new QSpacerItem(LarghezzaPerTitolo(scatola, titolo), 0,
+                                         QSizePolicy::Minimum, QSizePolicy::Fixed),
+                         griglia->rowCount(), 0, 1, griglia->columnCount());
+    scatola.exec();
+}
+
+int LarghezzaPerTitolo(const QWidget& finestra, const QString& titolo) {
+    // The title bar's font is the window manager's, often larger and bold: a fifth more
+    // than the box's own, and room for the icon and the buttons of the bar.
+    return finestra.fontMetrics().horizontalAdvance(titolo) * 6 / 5 + 120;
 }

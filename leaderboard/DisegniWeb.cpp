@@ -25,15 +25,23 @@ void Panno(QPainter& p, const QRect& r, QColor centro, QColor bordo) {
     p.fillRect(r, g);
 }
 
-// A gilded double frame just inside the edge.
+// The outer frame's band reaches the window's edge, which the window's shape follows; the
+// inner line runs close to it, outside every control.
+constexpr double RientroCornice = 2.5;
+constexpr double RaggioCornice = 14;
+constexpr double RientroFilo = 8;
+constexpr double RaggioFilo = 9;
+
+// A gilded double frame at the edge.
 void Cornice(QPainter& p, const QRectF& r) {
+    const double c = RientroCornice, f = RientroFilo;
     p.save();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(OroScuro, 6));
-    p.drawRoundedRect(r.adjusted(5, 5, -5, -5), 14, 14);
+    p.drawRoundedRect(r.adjusted(c, c, -c, -c), RaggioCornice, RaggioCornice);
     p.setPen(QPen(Oro, 2));
-    p.drawRoundedRect(r.adjusted(5, 5, -5, -5), 14, 14);
-    p.drawRoundedRect(r.adjusted(13, 13, -13, -13), 9, 9);
+    p.drawRoundedRect(r.adjusted(c, c, -c, -c), RaggioCornice, RaggioCornice);
+    p.drawRoundedRect(r.adjusted(f, f, -f, -f), RaggioFilo, RaggioFilo);
     p.restore();
 }
 
@@ -141,6 +149,27 @@ void Carta(QPainter& p, QPointF base, double angolo, const QString& valore, int 
 }
 
 } // namespace
+
+QPainterPath FormaFinestra(QSize dimensione) {
+    QPainterPath forma;
+    forma.addRoundedRect(QRectF(QPointF(0, 0), dimensione), RaggioCornice + RientroCornice,
+                         RaggioCornice + RientroCornice);
+    return forma;
+}
+
+QRegion MascheraFinestra(QSize dimensione) {
+    return QRegion(FormaFinestra(dimensione).toFillPolygon().toPolygon());
+}
+
+QPainterPath FiloInterno(QSize dimensione) {
+    const double f = RientroFilo;
+    QPainterPath filo;
+    filo.addRoundedRect(QRectF(QPointF(0, 0), dimensione).adjusted(f, f, -f, -f), RaggioFilo,
+                        RaggioFilo);
+    QPainterPathStroker tratto;
+    tratto.setWidth(2);
+    return tratto.createStroke(filo);
+}
 
 QFont Arial(int punti, bool grassetto) {
     QFont f(QStringLiteral("Liberation Sans"));

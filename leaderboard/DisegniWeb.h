@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
+#include <QRegion>
 
 namespace DisegniWeb {
 
@@ -18,5 +20,12 @@ QImage SfondoClassifica(int scala = 1);
 QImage PulsanteClassifica(bool acceso, int scala = 1);
 // 500 x 500: the information window's picture.
 QImage SfondoInfo(int scala = 1);
+
+// Both pictures are framed in gold to their rounded edge. The window's shape: the frame's
+// outline, and the same as a mask for the window (no compositor needed).
+QPainterPath FormaFinestra(QSize dimensione);
+QRegion MascheraFinestra(QSize dimensione);
+// The area the frame's inner gold line covers, which no control may overlap.
+QPainterPath FiloInterno(QSize dimensione);
 
 } // namespace DisegniWeb

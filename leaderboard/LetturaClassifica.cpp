@@ -2,6 +2,10 @@
 
 Classifica LeggiClassifica(const QString& risposta) {
     Classifica c;
+    if (risposta.trimmed().isEmpty()) {
+        c.Vuota = true;
+        return c;
+    }
     qsizetype inizio = 0;
     for (int riga = 0; riga < RigheClassifica; ++riga) {
         const qsizetype barra1 = risposta.indexOf(QLatin1Char('|'), inizio);

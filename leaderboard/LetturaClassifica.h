@@ -17,6 +17,9 @@ struct Classifica {
     QList<RigaClassifica> Righe;
     // At least one complete row was read.
     bool Caricata = false;
+    // The answer held no row at all (nothing but blanks): a board nobody has sent a score
+    // to yet, which is a good answer, not a failure.
+    bool Vuota = false;
 };
 
 // The texts are kept exactly as received: the server ranks and formats them.

@@ -39,6 +39,8 @@ frmClassifica::frmClassifica(int32_t punteggio, const QString& nome, QWidget* ge
       nomeGiocatore(nome) {
     setWindowTitle(QStringLiteral("Classifica"));
     setFixedSize(Dimensione);
+    // The corners outside the rounded frame are not the window's.
+    setMask(DisegniWeb::MascheraFinestra(Dimensione));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -49,6 +51,12 @@ frmClassifica::frmClassifica(int32_t punteggio, const QString& nome, QWidget* ge
         Punteggio[i] =
             Etichetta(this, QRect(544, y, 185, 33), QColor(255, 255, 128), Qt::AlignRight);
     }
+
+    labVuota =
+        Etichetta(this, QRect(67, CimeRighe[0], 662, 33), QColor(192, 255, 192), Qt::AlignHCenter);
+    labVuota->setFont(DisegniWeb::Arial(18));
+    labVuota->setText(QStringLiteral("Nessuno ha ancora inviato un punteggio."));
+    labVuota->hide();
 
     Command1 = new PulsanteFigura(this);
     Command1->setGeometry(640, 557, 92, 35);
@@ -92,7 +100,8 @@ void frmClassifica::Carica() {
             Nickname[r]->setText(c.Righe[i].Nickname);
             Punteggio[r]->setText(c.Righe[i].Punteggio);
         }
-        ClassificaCaricata = c.Caricata;
+        ClassificaCaricata = c.Caricata || c.Vuota;
+        labVuota->setVisible(c.Vuota);
     }
     Command1->ImpostaFigura(pButtonOff);
     PulsanteEvidenziato = false;

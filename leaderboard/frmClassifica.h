@@ -1,8 +1,9 @@
 #pragma once
 // The leaderboard window: the ten best scores of the score server and, when it is given a
 // score above 0, the submission of that score under the player's name in the same request.
-// It asks as soon as it shows, with the busy pointer, and closes itself with a warning
-// when no complete row came back.
+// It asks as soon as it shows, with the busy pointer. A board nobody has sent a score to yet
+// shows empty, with a line that says so; a failed request or an answer that cannot be read
+// closes the window with a warning.
 
 #include <QDialog>
 #include <QImage>
@@ -26,9 +27,12 @@ class frmClassifica : public QDialog {
     std::array<QLabel*, 10> Nickname{};
     std::array<QLabel*, 10> Punteggio{};
     PulsanteFigura* Command1 = nullptr;
+    // "Nessuno ha ancora inviato un punteggio.", over the rows of an empty board.
+    QLabel* labVuota = nullptr;
     const QImage pButtonOff;
     const QImage pButtonOn;
 
+    // The answer was read: at least one complete row, or a well-formed empty board.
     bool ClassificaCaricata = false;
     bool PulsanteEvidenziato = false;
 

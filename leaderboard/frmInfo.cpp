@@ -13,7 +13,9 @@
 #include "leaderboard/RichiestaHttp.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -34,6 +36,8 @@ frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
       sfondo(DisegniWeb::SfondoInfo(ScalaSchermo())) {
     setWindowTitle(QStringLiteral("Informazioni"));
     setFixedSize(Dimensione);
+    // The corners outside the rounded frame are not the window's.
+    setMask(DisegniWeb::MascheraFinestra(Dimensione));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -53,9 +57,10 @@ frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
     labRegole->setTextFormat(Qt::RichText);
     labRegole->setWordWrap(true);
     labRegole->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labRegole->setFont(DisegniWeb::Arial(12));
+    labRegole->setFont(DisegniWeb::Arial(13));
+    // An opaque page: the picture behind it would show through the text.
     labRegole->setStyleSheet(
-        QStringLiteral("QLabel { background-color: rgba(8, 36, 14, 240); color: rgb(240, 236, "
+        QStringLiteral("QLabel { background-color: rgb(8, 36, 14); color: rgb(240, 236, "
                        "214); border: 2px solid rgb(222, 186, 96); border-radius: 10px;"
                        " padding: 10px; }"));
     labRegole->setText(TestoComeSiGioca());
@@ -110,8 +115,24 @@ frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
 }
 
 void frmInfo::Timer1_Timer() {
+    controlloInCorso = true;
     if (NotificheAttive)
         ControllaNotifiche();
+    controlloInCorso = false;
+    chiudibile = true;
+    accept();
+}
+
+void frmInfo::SaltaAttesa() {
+    if (chiudibile)
+        return;
+    if (controlloInCorso) {
+        // The tick closes the window once the request has ended; while the news box is
+        // open there is nothing to give up.
+        InterrompiRichiesta();
+        return;
+    }
+    Timer1.stop();
     chiudibile = true;
     accept();
 }
@@ -145,13 +166,35 @@ void frmInfo::MostraRegole(bool mostra) {
 void frmInfo::reject() {
     if (chiudibile)
         QDialog::reject();
+    else
+        SaltaAttesa();
 }
 
 void frmInfo::closeEvent(QCloseEvent* e) {
-    if (chiudibile)
+    if (chiudibile) {
         QDialog::closeEvent(e);
-    else
-        e->ignore();
+        return;
+    }
+    // The start-up showing closes through its tick or SaltaAttesa, which end the wait first.
+    e->ignore();
+    SaltaAttesa();
+}
+
+// At start-up there is no button: Enter, like Escape, gives the wait up.
+void frmInfo::keyPressEvent(QKeyEvent* e) {
+    if (!chiudibile && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        SaltaAttesa();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmInfo::mousePressEvent(QMouseEvent* e) {
+    if (!chiudibile) {
+        SaltaAttesa();
+        return;
+    }
+    QDialog::mousePressEvent(e);
 }
 
 void frmInfo::paintEvent(QPaintEvent* e) {

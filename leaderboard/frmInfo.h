@@ -1,8 +1,9 @@
 #pragma once
 // The information window: the game's picture with its version. At start-up it says
 // "Attendere, prego...", asks the news server at most once a day whether there is news for
-// this version, shows it, and closes by itself. Opened later it is an information box with
-// "Ok" and a short "how to play".
+// this version, shows it, and closes by itself; Escape, Enter or a click lets the player
+// skip the wait (the check is then left for the next start). Opened later it is an
+// information box with "Ok" and a short "how to play".
 
 #include <QDialog>
 #include <QImage>
@@ -37,13 +38,19 @@ class frmInfo : public QDialog {
     QString UltimoControllo;
     int32_t UltimoMessaggio = 0;
 
+    // The start-up showing given up by the player: the request under way ends as a failed
+    // one, or the check is not started at all; the window then closes as after a check.
+    void SaltaAttesa();
+
   public slots:
-    // The start-up showing ends by itself only.
+    // At start-up: SaltaAttesa.
     void reject() override;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:
@@ -55,4 +62,6 @@ class frmInfo : public QDialog {
     const Sorte& sorte;
     const QImage sfondo;
     bool chiudibile = false;
+    // The tick's work is under way (the request, or the news box it shows).
+    bool controlloInCorso = false;
 };

@@ -266,8 +266,10 @@ QImage DisegnaSfondoTool(const QImage& tavolo) {
 QImage DisegnaSfondoMessaggio(int scala) {
     QImage img = Immagine(300, 230, QImage::Format_RGB32, scala);
     Legno(img, QRect(0, 0, 300, 230), QColor(118, 64, 28), 17u);
-    // Dark green cloth inside the wooden frame, lit from above, with a fine grain.
-    const QRect panno(7, 7, 286, 216);
+    // Dark green cloth inside the wooden frame, lit from above, with a fine grain. It runs
+    // almost to the picture's foot, so its brass line passes below the buttons' row (192 to
+    // 221); the panel's white border covers the rest of the wood there.
+    const QRect panno(7, 7, 286, 221);
     Rumore r(31u);
     for (int py = panno.top() * scala; py < (panno.bottom() + 1) * scala; ++py) {
         auto* riga = reinterpret_cast<QRgb*>(img.scanLine(py));
@@ -294,7 +296,7 @@ QImage DisegnaSfondoMessaggio(int scala) {
     p.setPen(QPen(QColor(255, 220, 160, 110), 1.0));
     p.drawRect(QRectF(0.5, 0.5, 299, 229));
     p.setPen(QPen(QColor(30, 14, 4), 1.0));
-    p.drawRect(QRectF(6.5, 6.5, 287, 217));
+    p.drawRect(QRectF(6.5, 6.5, 287, 222));
     return img;
 }
 

@@ -1,6 +1,7 @@
 #include "table/Forma.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 Forma::Forma(Tipo tipo, const QColor& colore, int raggio, QWidget* genitore)
     : QWidget(genitore), tipo(tipo), colore(colore), raggio(raggio) {
@@ -20,4 +21,12 @@ void Forma::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), raggio, raggio);
     }
+}
+
+QRegion Forma::Sagoma() const {
+    QPainterPath forma;
+    // The outline's 2-pixel line lies inside the rectangle, its outer edge one pixel rounder.
+    const int r = tipo == Contorno ? raggio + 1 : raggio;
+    forma.addRoundedRect(QRectF(geometry()), r, r);
+    return QRegion(forma.toFillPolygon().toPolygon());
 }

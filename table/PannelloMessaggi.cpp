@@ -100,6 +100,7 @@ void PannelloMessaggi::Disponi(int m) {
     if (m == MessaggioTemporaneo) {
         setGeometry(PannelloX, 255, Larghezza, 198);
         frameMessageShape->resize(Larghezza, 197);
+        setMask(frameMessageShape->Sagoma());
         Mostra(Ok, false);
         Mostra(Annulla, false);
         Mostra(BoxTesto, false);
@@ -107,6 +108,8 @@ void PannelloMessaggi::Disponi(int m) {
     }
     setGeometry(PannelloX, 236, Larghezza, 235);
     frameMessageShape->resize(Larghezza, 234);
+    // The wood under the border's rounded corners stays off the table.
+    setMask(frameMessageShape->Sagoma());
     Mostra(Ok, true);
     Mostra(Annulla, m == MessaggioDomanda);
     Mostra(BoxTesto, m == MessaggioImporto);

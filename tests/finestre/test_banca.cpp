@@ -2,15 +2,21 @@
 // closing, the lit plaques and moving the window.
 
 #include "BancaDiProva.h"
+#include "ImpostazioniDiProva.h"
 #include "SegnalazioniRegistrate.h"
+#include "ServerOstile.h"
 #include "bank/ArtworkBanca.h"
 #include "bank/ContainerPrelievo.h"
 #include "bank/ElencoConti.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/TempoGioco.h"
+#include "core/SegnalazioniQt.h"
+#include "leaderboard/Aperture.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -341,6 +347,110 @@ class TestBanca : public QObject {
         QTest::mouseClick(b->buttAbout, Qt::LeftButton);
         QCOMPARE(informazioni.count(), 1);
         QVERIFY(b->isVisible());
+    }
+    // After a modal window over the bank closes (the leaderboard with its connection
+    // warning, a real warning box of the bank) the bank has the keyboard again: Escape,
+    // sent where the window system sends keys, leaves it.
+    void tastieraDopoUnaFinestraSopra_data() {
+        QTest::addColumn<bool>("classifica"); // false: a real warning box of the bank
+        QTest::newRow("classifica con l'avviso") << true;
+        QTest::newRow("avviso della banca") << false;
+    }
+    void tastieraDopoUnaFinestraSopra() {
+        QFETCH(bool, classifica);
+        CartellaBanca c;
+        ContoDiProva conto{QStringLiteral("Bianchi")};
+        conto.Saldo = 100; // "Nuova partita" warns: not enough money
+        c.Scrivi(conto);
+        ImpostazioniDiProva impostazioni;
+        impostazioni.Server(ServerOstile::BaseRifiutata());
+        auto b = BancaAperta(c);
+        QObject::connect(b.get(), &frmBank::ClassificaRichiesta, b.get(),
+                         [&b] { ApriClassifica(b.get()); });
+        SegnalazioniQt vere;
+        if (!classifica)
+            ImpostaSegnalazioni(&vere);
+        // The real box is closed as a player would, with its own button.
+        // While it is open the box, not the bank under it, has the keyboard.
+        QTimer chiudiScatola;
+        bool scatolaColFuoco = false;
+        QObject::connect(&chiudiScatola, &QTimer::timeout, &chiudiScatola, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QCoreApplication::processEvents();
+                scatolaColFuoco = QGuiApplication::focusWindow() == m->windowHandle();
+                m->button(QMessageBox::Ok)->click();
+            }
+        });
+        chiudiScatola.start(50);
+        QTest::mouseClick(classifica ? b->Classifica : b->NuovaPartita, Qt::LeftButton);
+        chiudiScatola.stop();
+        ImpostaSegnalazioni(segnali.get());
+        if (!classifica)
+            QVERIFY(scatolaColFuoco);
+        QCOMPARE(segnali->Avvisi.size(), classifica ? 1 : 0);
+        QVERIFY(b->isVisible());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), b->windowHandle());
+        QCOMPARE(QApplication::activeWindow(), b.get());
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        QVERIFY(!b->isVisible());
+        QCOMPARE(b->result(), int(QDialog::Rejected));
+    }
+    // The ledger card prints each caption on its value's line of text, and the three values
+    // on the left start on one line.
+    void schedaAllineata() {
+        CartellaBanca c;
+        ContoDiProva conto{QStringLiteral("Bianchi")};
+        conto.Ore = 3;
+        conto.Minuti = 5;
+        c.Scrivi(conto);
+        auto b = BancaAperta(c);
+        const QImage img = b->grab().toImage();
+        const qreal s = img.devicePixelRatio();
+        // The lowest row, and the leftmost column, of ink in a strip of the window.
+        const auto inchiostro = [&](QRect striscia, bool colonna) {
+            const QRect r(striscia.topLeft() * s, striscia.size() * s);
+            int migliore = -1;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (qGray(img.pixel(x, y)) < 140) {
+                        const int v = colonna ? x : y;
+                        if (migliore < 0 || (colonna ? v < migliore : v > migliore))
+                            migliore = v;
+                    }
+            return migliore < 0 ? -1 : static_cast<int>(migliore / s);
+        };
+        // Caption and value, each by its first letters (none reaching below the line).
+        struct Riga {
+            const char* nome;
+            int didascaliaX, valoreX;
+            QRect campo;
+        };
+        const Riga righe[] = {{"Cognome", 40, 136, b->Cognome->geometry()},
+                              {"Nome", 40, 136, b->Nome->geometry()},
+                              {"Tempo di gioco", 40, 136, b->Tempo->geometry()},
+                              {"Conto aperto il", 400, 520, b->Creazione->geometry()},
+                              {"Ultima partita", 400, 520, b->Ultimo->geometry()},
+                              {"Saldo", 400, 700, b->Saldo->geometry()}};
+        for (const Riga& r : righe) {
+            const int alto = r.campo.top() - 4;
+            const int basso = std::min(r.campo.bottom() + 4, 181); // above the card's edge
+            const int didascalia = inchiostro(
+                QRect(QPoint(r.didascaliaX, alto), QPoint(r.didascaliaX + 13, basso)), false);
+            const int valore =
+                inchiostro(QRect(QPoint(r.valoreX, alto), QPoint(r.valoreX + 13, basso)), false);
+            QVERIFY2(didascalia > 0 && valore > 0, r.nome);
+            QVERIFY2(
+                std::abs(didascalia - valore) <= 1,
+                qPrintable(QStringLiteral("%1: %2 / %3").arg(r.nome).arg(didascalia).arg(valore)));
+        }
+        QList<int> inizi;
+        for (QWidget* w : {static_cast<QWidget*>(b->Cognome), static_cast<QWidget*>(b->Nome),
+                           static_cast<QWidget*>(b->Tempo)})
+            inizi << inchiostro(QRect(130, w->y() + 2, 50, w->height() - 4), true);
+        QVERIFY2(*std::max_element(inizi.begin(), inizi.end()) -
+                         *std::min_element(inizi.begin(), inizi.end()) <=
+                     2,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(inizi[0]).arg(inizi[1]).arg(inizi[2])));
     }
 };
 

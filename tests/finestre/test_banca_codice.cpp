@@ -7,6 +7,7 @@
 #include "bank/ContainerPrelievo.h"
 #include "bank/PulsanteBanca.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,10 +27,16 @@ QString Schermata(const ContainerCodice& k) {
     return s;
 }
 
-// Types the code (digits, "C" for the key C, "K" for Ok) on the keypad's keys.
+// Types the code (digits, "C" for the key C, "K" for Ok) on the keypad's keys; "E" is
+// Escape pressed on the keyboard, where the focus is.
 void Digita(ContainerCodice& k, const QString& tasti) {
     for (const QChar t : tasti) {
-        if (t == QLatin1Char('C'))
+        if (t == QLatin1Char('E')) {
+            QWidget* fuoco = QApplication::focusWidget();
+            if (!fuoco)
+                qFatal("no widget has the keyboard");
+            QTest::keyClick(fuoco, Qt::Key_Escape);
+        } else if (t == QLatin1Char('C'))
             QTest::mouseClick(k.CancellaCifra, Qt::LeftButton);
         else if (t == QLatin1Char('K'))
             QTest::mouseClick(k.Invio, Qt::LeftButton);
@@ -75,6 +82,13 @@ class TestBancaCodice : public QObject {
         QTest::newRow("five digits and Ok") << "90210K"
                                             << "90210"
                                             << "*****" << 0 << false;
+        // Escape cancels: nothing typed is kept, not even on the hidden display.
+        QTest::newRow("Escape after three digits") << "123E"
+                                                   << ""
+                                                   << "_____" << 0 << false;
+        QTest::newRow("Escape after five digits") << "12345E"
+                                                  << ""
+                                                  << "_____" << 0 << false;
     }
     void tastierino() {
         QFETCH(QString, tasti);
@@ -86,26 +100,68 @@ class TestBancaCodice : public QObject {
         c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
         auto b = BancaAperta(c);
         ContainerCodice& k = *b->containerCodice;
-        bool comandiSpenti = false;
+        bool comandiSpenti = false, fuocoSull1 = false;
+        struct {
+            QString digitato, display;
+            int beep = 0;
+            bool aperto = false;
+        } visto;
         Poi([&] {
             comandiSpenti = !b->Conto->isEnabled() && !b->NuovaPartita->isEnabled() &&
                             !b->NuovoConto->isEnabled() && !b->EliminaConto->isEnabled() &&
                             !b->Classifica->isEnabled() && !b->Esci->isEnabled() &&
                             !b->Nome->isEnabled() && !b->Cognome->isEnabled();
-            QCOMPARE(QApplication::focusWidget(), k.Cifra[1]);
+            fuocoSull1 = QApplication::focusWidget() == k.Cifra[1];
             Digita(k, tasti);
-            QCOMPARE(k.CodiceDigitato, digitato);
-            QCOMPARE(Schermata(k), display);
-            QCOMPARE(segnali->Beeps, beep);
-            QCOMPARE(k.isVisible(), aperto);
-            if (aperto)
+            visto = {k.CodiceDigitato, Schermata(k), segnali->Beeps, k.isVisible()};
+            // Whatever happened, the keypad closes, so the wait ends.
+            if (k.isVisible())
                 Digita(k, "CCCCC00000K");
         });
         b->ChiediCodice();
+        QVERIFY(fuocoSull1);
+        QCOMPARE(visto.digitato, digitato);
+        QCOMPARE(visto.display, display);
+        QCOMPARE(visto.beep, beep);
+        QCOMPARE(visto.aperto, aperto);
         QVERIFY(comandiSpenti);
         QVERIFY(k.isHidden());
         QVERIFY(b->Esci->isEnabled() && b->Conto->isEnabled());
         QCOMPARE(b->CodiceInserito, aperto ? QStringLiteral("00000") : digitato);
+        QCOMPARE(k.Confermato, !tasti.endsWith('E'));
+    }
+
+    // Escape on the keypad before a match gives the start up: no warning, nothing
+    // remembered, the bank usable; the next try asks the code again and can go on.
+    void annullaAllaPartita() {
+        CartellaBanca c;
+        c.Scrivi(ContoDiProva{QStringLiteral("Bianchi")});
+        auto b = BancaAperta(c);
+        Poi([&] {
+            Digita(*b->containerCodice, "12E");
+            if (b->containerCodice->isVisible())
+                Digita(*b->containerCodice, "CC00000K");
+        });
+        QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
+        QCOMPARE(segnali->Avvisi, QStringList{});
+        QVERIFY(b->containerCodice->isHidden());
+        QVERIFY(b->containerPrelievo->isHidden());
+        QVERIFY(!b->AvvioPartita);
+        QCOMPARE(b->CodiceInserito, QString());
+        QCOMPARE(int(b->Corrente.NonChiedereCodice), 0);
+        QVERIFY(b->isVisible());
+        QVERIFY(b->NuovaPartita->isEnabled() && b->Esci->isEnabled() && b->Conto->isEnabled());
+
+        bool richiesto = false;
+        Poi([&] {
+            richiesto = b->containerCodice->isVisible();
+            Digita(*b->containerCodice, "12345K");
+            Poi([&] { QTest::mouseClick(b->containerPrelievo->Command1, Qt::LeftButton); });
+        });
+        QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
+        QVERIFY(richiesto);
+        QCOMPARE(segnali->Avvisi, QStringList{});
+        QCOMPARE(b->result(), int(QDialog::Accepted));
     }
 
     // The keyboard works the keys too.
@@ -246,6 +302,8 @@ class TestBancaCodice : public QObject {
             << 500 << 0 << QList<bool>{true} << "12345" << true << QStringList{};
         QTest::newRow("500, yes, wrong code")
             << 500 << 0 << QList<bool>{true} << "11111" << false << QStringList{CodiceErrato};
+        QTest::newRow("500, yes, Escape on the keypad")
+            << 500 << 0 << QList<bool>{true} << "1E" << false << QStringList{};
         QTest::newRow("500, yes, code waived")
             << 500 << 1 << QList<bool>{true} << "" << true << QStringList{};
         QTest::newRow("negative") << -20 << 0 << QList<bool>{} << "" << true << QStringList{};
@@ -269,7 +327,9 @@ class TestBancaCodice : public QObject {
         if (!codice.isEmpty())
             Poi([&] {
                 tastierino = true;
-                Digita(*b->containerCodice, codice + "K");
+                Digita(*b->containerCodice, codice.endsWith('E') ? codice : codice + "K");
+                if (b->containerCodice->isVisible())
+                    Digita(*b->containerCodice, "CCCCC00000K");
             });
         QTest::mouseClick(b->EliminaConto, Qt::LeftButton);
         QCOMPARE(segnali->Domande,

@@ -8,6 +8,7 @@
 #include "bank/NomiConto.h"
 #include "bank/PulsanteBanca.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,52 @@ class TestBancaNuovoConto : public QObject {
         QCOMPARE(int(letto.OreGioco), 0);
         QCOMPARE(int(letto.MinutiGioco), 0);
         QCOMPARE(int(letto.NonChiedereCodice), 1);
+    }
+
+    // Escape on the keypad while an account is entered: back to the entry as it was, no
+    // file; the next "Salva conto" asks the same file name again and saves.
+    void tastierinoAnnullato() {
+        CartellaBanca c;
+        c.Scrivi(ContoDiProva{QStringLiteral("Zeta")});
+        auto b = BancaAperta(c);
+        QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
+        QTest::keyClicks(b->Nome, QStringLiteral("Anna"));
+        QTest::keyClicks(b->Cognome, QStringLiteral("Verdi"));
+        segnali->RisposteRichieste.push_back(QStringLiteral("Bianchi"));
+        bool aperto = false;
+        Poi([&] {
+            aperto = b->containerCodice->isVisible();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            // Whatever happened, the keypad closes, so the wait ends.
+            if (b->containerCodice->isVisible()) {
+                for (int i = 0; i < 5; ++i)
+                    QTest::mouseClick(b->containerCodice->Cifra[1], Qt::LeftButton);
+                QTest::mouseClick(b->containerCodice->Invio, Qt::LeftButton);
+            }
+        });
+        QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
+        QVERIFY(aperto);
+        QCOMPARE(segnali->Avvisi, QStringList{});
+        QVERIFY(b->containerCodice->isHidden());
+        QCOMPARE(b->NuovoConto->Tag, 7);
+        QCOMPARE(b->EliminaConto->Tag, 5);
+        QVERIFY(!b->Nome->isReadOnly());
+        QCOMPARE(b->Nome->text(), QStringLiteral("Anna"));
+        QVERIFY(!b->Conto->isEnabled());
+        QVERIFY(!b->NuovaPartita->isEnabled());
+        QVERIFY(b->NuovoConto->isEnabled() && b->EliminaConto->isEnabled());
+        QCOMPARE(RigheConto(*b), (QStringList{"<nuovo conto>", "Zeta"}));
+        QCOMPARE(b->Corrente.NomeFile, QString());
+        QCOMPARE(QDir(c.Cartella.path()).entryList(QDir::Files), QStringList{"Zeta.POB"});
+
+        segnali->RisposteRichieste.push_back(QStringLiteral("Bianchi"));
+        CodiceAlTastierino(*b, QStringLiteral("13579"), false);
+        QTest::mouseClick(b->NuovoConto, Qt::LeftButton);
+        QCOMPARE(segnali->Avvisi, QStringList{});
+        QCOMPARE(RigheConto(*b), (QStringList{"Bianchi", "Zeta"}));
+        DatiConto letto;
+        QVERIFY(LeggiConto(QStringLiteral("Bianchi"), letto));
+        QCOMPARE(letto.CodiceSegreto, QStringLiteral("13579"));
     }
 
     // A save that fails asks for another name, and a given-up question discards the entry.

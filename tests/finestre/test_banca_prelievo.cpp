@@ -8,6 +8,7 @@
 #include "bank/ContainerPrelievo.h"
 #include "bank/PulsanteBanca.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -167,6 +168,60 @@ class TestBancaPrelievo : public QObject {
             QCOMPARE(b->result(), int(QDialog::Accepted));
             QVERIFY(b->AvvioPartita);
             QCOMPARE(b->Assetto.Prelievo, 500);
+        }
+    }
+
+    // The keyboard on the panel, where the focus is: Enter confirms the choice (refused
+    // above the balance, the panel staying open), Escape cancels without a word.
+    void tastiDelPannello_data() {
+        QTest::addColumn<int>("scelta");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<bool>("confermato");
+        QTest::addColumn<int>("avvisi");
+        QTest::newRow("Invio") << 2 << int(Qt::Key_Return) << true << 0;
+        QTest::newRow("Invio del tastierino") << 0 << int(Qt::Key_Enter) << true << 0;
+        QTest::newRow("Esc") << 4 << int(Qt::Key_Escape) << false << 0;
+        QTest::newRow("Invio oltre il saldo, poi Esc") << 4 << int(Qt::Key_Return) << false << 1;
+    }
+    void tastiDelPannello() {
+        QFETCH(int, scelta);
+        QFETCH(int, tasto);
+        QFETCH(bool, confermato);
+        QFETCH(int, avvisi);
+        CartellaBanca c;
+        ContoDiProva conto{QStringLiteral("Bianchi")};
+        conto.Saldo = 3000;
+        conto.NonChiedere = 1;
+        c.Scrivi(conto);
+        auto b = BancaAperta(c);
+        ContainerPrelievo& p = *b->containerPrelievo;
+        bool apertoDopo = false, fuocoAllaLista = false, chiusoDaEsc = false;
+        Poi([&] {
+            Scegli(p.Prelievi, scelta);
+            QWidget* fuoco = QApplication::focusWidget();
+            fuocoAllaLista = fuoco == p.Prelievi;
+            QTest::keyClick(fuoco, Qt::Key(tasto));
+            apertoDopo = p.isVisible();
+            if (apertoDopo) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                chiusoDaEsc = p.isHidden();
+            }
+            // Whatever happened, the panel closes, so the wait ends.
+            if (p.isVisible())
+                QTest::mouseClick(p.Command3, Qt::LeftButton);
+        });
+        QTest::mouseClick(b->NuovaPartita, Qt::LeftButton);
+        QVERIFY(fuocoAllaLista);
+        QCOMPARE(apertoDopo, avvisi > 0);
+        QCOMPARE(chiusoDaEsc, avvisi > 0);
+        QCOMPARE(segnali->Avvisi.size(), avvisi);
+        QCOMPARE(b->AvvioPartita, confermato);
+        QCOMPARE(b->isVisible(), !confermato);
+        if (confermato) {
+            QCOMPARE(b->result(), int(QDialog::Accepted));
+            QCOMPARE(b->Assetto.Prelievo, (QList<int>{500, 1500, 2500, 3500, 5000}[scelta]));
+        } else {
+            QVERIFY(b->NuovaPartita->isEnabled() && b->Esci->isEnabled());
         }
     }
 

@@ -1,11 +1,12 @@
-// The leaderboard window against a test server: rows, the list and the submission, the
-// failures with their one warning, the time-out, the keys and the hover picture.
+// The leaderboard window against a test server: rows, the empty board, the list and the
+// submission, the failures with their one warning, the time-out, the keys and the hover picture.
 
 #include "ImpostazioniDiProva.h"
 #include "SegnalazioniRegistrate.h"
 #include "ServerOstile.h"
 #include "core/Cartella.h"
 #include "leaderboard/Aperture.h"
+#include "leaderboard/DisegniWeb.h"
 #include "leaderboard/PulsanteFigura.h"
 #include "leaderboard/RichiestaHttp.h"
 #include "leaderboard/frmClassifica.h"
@@ -91,9 +92,35 @@ class TestClassifica : public QObject {
         QVERIFY(f.pButtonOff != f.pButtonOn);
     }
 
+    // A good answer: its rows, and the line of an empty board only when there are none.
+    // The window's shape is its rounded gold frame; the close button's picture, pressed or
+    // not, and every row keep clear of the frame's inner line.
+    void formaECornice() {
+        frmClassifica f;
+        const QRegion m = f.mask();
+        for (QPoint fuori : {QPoint(0, 0), QPoint(799, 0), QPoint(0, 599), QPoint(799, 599)})
+            QVERIFY(!m.contains(fuori));
+        for (QPoint dentro : {QPoint(400, 0), QPoint(0, 300), QPoint(799, 300), QPoint(400, 599)})
+            QVERIFY(m.contains(dentro));
+        const QPainterPath filo = DisegniWeb::FiloInterno(f.size());
+        const QSize figura = f.pButtonOff.deviceIndependentSize().toSize();
+        const QRect pulsante = f.Command1->geometry();
+        const QRect aRiposo(pulsante.topLeft() + QPoint((pulsante.width() - figura.width()) / 2,
+                                                        (pulsante.height() - figura.height()) / 2),
+                            figura);
+        QVERIFY(!filo.intersects(QRectF(aRiposo)));
+        QVERIFY(!filo.intersects(QRectF(aRiposo.translated(1, 1))));
+        for (size_t i = 0; i < 10; ++i)
+            for (QLabel* l : {f.Progr[i], f.Nickname[i], f.Punteggio[i]})
+                QVERIFY(!filo.intersects(QRectF(l->geometry())));
+        QVERIFY(!filo.intersects(QRectF(f.labVuota->geometry())));
+    }
+
     void righeMostrate_data() {
         QTest::addColumn<QByteArray>("corpo");
         QTest::addColumn<QStringList>("righe");
+        QTest::newRow("classifica vuota") << QByteArray() << Vuote(0);
+        QTest::newRow("classifica vuota, a capo") << QByteArray("\r\n") << Vuote(0);
         QTest::newRow("tre righe")
             << QByteArray("1|Anna|9000;2|Bruno|8000;3|Carla|7000;")
             << (QStringList{"1|Anna|9000", "2|Bruno|8000", "3|Carla|7000"} + Vuote(3));
@@ -124,6 +151,8 @@ class TestClassifica : public QObject {
         QVERIFY(f.ClassificaCaricata);
         QVERIFY(f.isVisible());
         QCOMPARE(Righe(f), righe);
+        QCOMPARE(f.labVuota->isVisible(), righe == Vuote(0));
+        QCOMPARE(f.labVuota->text(), QString("Nessuno ha ancora inviato un punteggio."));
         QVERIFY(segnali->Avvisi.isEmpty());
         QTest::keyClick(&f, Qt::Key_Escape);
         QVERIFY(!f.isVisible());
@@ -135,7 +164,10 @@ class TestClassifica : public QObject {
         QTest::addColumn<QByteArray>("risposta"); // raw; empty: never answers
         QTest::addColumn<bool>("rifiutata");
         QTest::addColumn<QString>("base"); // set instead of the test server when not empty
-        QTest::newRow("risposta vuota") << ServerOstile::Http(200, "") << false << QString();
+        QTest::newRow("senza punto e virgola, dopo una riga vuota")
+            << ServerOstile::Http(200, "\n1|Anna|9000") << false << QString();
+        QTest::newRow("errore 404 senza corpo")
+            << ServerOstile::Http(404, "") << false << QString();
         QTest::newRow("prima riga senza punto e virgola")
             << ServerOstile::Http(200, "1|Anna|9000") << false << QString();
         QTest::newRow("prima riga troncata")
@@ -160,6 +192,7 @@ class TestClassifica : public QObject {
         QCOMPARE(segnali->Avvisi, QStringList{Avviso});
         QVERIFY(!f.ClassificaCaricata);
         QVERIFY(!f.isVisible());
+        QVERIFY(f.labVuota->isHidden());
         QCOMPARE(Righe(f).mid(1), Vuote(1));
     }
 

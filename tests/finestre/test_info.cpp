@@ -5,13 +5,18 @@
 #include "SegnalazioniRegistrate.h"
 #include "ServerOstile.h"
 #include "core/Cartella.h"
+#include "core/SegnalazioniQt.h"
 #include "core/Sorte.h"
+#include "leaderboard/DisegniWeb.h"
 #include "leaderboard/PulsanteColorato.h"
 #include "leaderboard/RichiestaHttp.h"
 #include "leaderboard/frmInfo.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -73,6 +78,26 @@ class TestInfo : public QObject {
         QVERIFY(f.Timer1.isActive());
         QVERIFY(f.Timer1.isSingleShot());
         QCOMPARE(f.Timer1.interval(), 2000);
+    }
+
+    // The window's shape is its rounded gold frame, which runs to the edge; the waiting bar,
+    // the buttons and the "how to play" page keep clear of the frame's inner line.
+    void formaECornice() {
+        frmInfo f(true, sorte);
+        const QRegion m = f.mask();
+        for (QPoint fuori : {QPoint(0, 0), QPoint(499, 0), QPoint(0, 499), QPoint(499, 499)})
+            QVERIFY(!m.contains(fuori));
+        for (QPoint dentro : {QPoint(250, 0), QPoint(0, 250), QPoint(499, 250), QPoint(250, 499)})
+            QVERIFY(m.contains(dentro));
+        // At the middle of the top edge the frame's band, not the felt.
+        const QImage vista = f.grab().toImage();
+        const qreal s = vista.devicePixelRatio();
+        QVERIFY(vista.pixelColor(QPoint(250, 1) * s).red() > 100);
+        const QPainterPath filo = DisegniWeb::FiloInterno(f.size());
+        for (QWidget* w : {static_cast<QWidget*>(f.labAttesa), static_cast<QWidget*>(f.Command1),
+                           static_cast<QWidget*>(f.buttRegole), static_cast<QWidget*>(f.labRegole)})
+            QVERIFY2(!filo.intersects(QRectF(w->geometry()).adjusted(-4, -4, 4, 4)),
+                     qPrintable(w->metaObject()->className()));
     }
 
     // The start-up check and what it leaves in the settings file.
@@ -208,19 +233,49 @@ class TestInfo : public QObject {
         QCOMPARE(muto.Richieste.size(), 1);
     }
 
-    // The start-up showing ignores Escape: it ends by itself.
-    void avvioNonSiChiudeConEsc() {
-        ScriviImpostazione("NOTIFICATION", "ENABLED", "0");
+    // The player gives the start-up wait up: Escape, Enter, a click or the window's close,
+    // before the request (none is sent) or while a silent server keeps it waiting (it ends
+    // at once, as a failed one). The window closes as after a check, with nothing written,
+    // so the next start checks again.
+    void attesaSaltata_data() {
+        QTest::addColumn<int>("tasto");    // 0: a click on the picture; -1: the window's close
+        QTest::addColumn<bool>("durante"); // during the request, not in the first 2 seconds
+        QTest::newRow("Esc durante la richiesta") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Invio durante la richiesta") << int(Qt::Key_Return) << true;
+        QTest::newRow("Invio del tastierino durante la richiesta") << int(Qt::Key_Enter) << true;
+        QTest::newRow("clic durante la richiesta") << 0 << true;
+        QTest::newRow("chiusura durante la richiesta") << -1 << true;
+        QTest::newRow("Esc nei due secondi") << int(Qt::Key_Escape) << false;
+        QTest::newRow("clic nei due secondi") << 0 << false;
+    }
+    void attesaSaltata() {
+        QFETCH(int, tasto);
+        QFETCH(bool, durante);
+        ScriviImpostazione("NOTIFICATION", "LAST_CHECK", "01/03/2024 08.00.00");
+        ServerOstile muto;
+        impostazioni->Server(muto.Base());
         frmInfo f(true, sorte);
-        f.Timer1.setInterval(300);
-        bool apertaDopoEsc = false;
-        QTimer::singleShot(50, &f, [&] {
-            QTest::keyClick(&f, Qt::Key_Escape);
-            f.close();
-            apertaDopoEsc = f.isVisible();
+        if (durante)
+            f.Timer1.setInterval(10);
+        QTimer::singleShot(300, &f, [&] {
+            QCOMPARE(RichiestaInCorso(), durante);
+            if (tasto > 0)
+                QTest::keyClick(&f, Qt::Key(tasto));
+            else if (tasto == 0)
+                QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(250, 120));
+            else
+                f.close();
         });
-        QCOMPARE(Esegui(f), int(QDialog::Accepted));
-        QVERIFY(apertaDopoEsc);
+        QElapsedTimer orologio;
+        orologio.start();
+        QCOMPARE(Esegui(f, 5000), int(QDialog::Accepted));
+        QVERIFY2(orologio.elapsed() < 1500, qPrintable(QString::number(orologio.elapsed())));
+        QVERIFY(!f.isVisible());
+        QVERIFY(!RichiestaInCorso());
+        QCOMPARE(muto.Richieste.size(), durante ? 1 : 0);
+        QCOMPARE(Letta("LAST_CHECK"), QString("01/03/2024 08.00.00"));
+        QVERIFY(segnali->Informazioni.isEmpty());
+        QVERIFY(segnali->Avvisi.isEmpty());
     }
 
     // Opened from the bank or the table: "Ok" at once, never a request, closed by Ok,
@@ -252,6 +307,32 @@ class TestInfo : public QObject {
         QVERIFY(server.Richieste.isEmpty());
         QCOMPARE(Letta("LAST_CHECK"), Assente);
         QVERIFY(segnali->Informazioni.isEmpty());
+    }
+
+    // A short piece of news still makes a box wide enough for its whole title, in a title
+    // bar's font (bold, a fifth larger) with room for the bar's icon and buttons.
+    void notiziaConIlTitoloIntero() {
+        SegnalazioniQt vere;
+        ImpostaSegnalazioni(&vere);
+        int larghezza = 0;
+        QFont barra;
+        QTimer chiudi;
+        QObject::connect(&chiudi, &QTimer::timeout, &chiudi, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                larghezza = m->width();
+                barra = m->font();
+                m->button(QMessageBox::Ok)->click();
+            }
+        });
+        chiudi.start(20);
+        vere.Informazione(QStringLiteral("Aggiornamenti di Quadrivo"), QStringLiteral("Novità"));
+        ImpostaSegnalazioni(segnali.get());
+        barra.setBold(true);
+        barra.setPointSizeF(barra.pointSizeF() * 1.2);
+        const int titolo =
+            QFontMetrics(barra).horizontalAdvance(QStringLiteral("Aggiornamenti di Quadrivo"));
+        QVERIFY2(larghezza >= titolo + 100,
+                 qPrintable(QStringLiteral("%1 < %2").arg(larghezza).arg(titolo + 100)));
     }
 
     void coloriAlPassaggio() {
@@ -286,8 +367,21 @@ class TestInfo : public QObject {
               "decide il seme", "coppia di fanti", "clic destro o doppio clic", "da 1 a 5",
               "Trascina una carta", "frecce", "Invio", "Esc"})
             QVERIFY2(testo.contains(QString::fromUtf8(parte)), parte);
-        // The whole text fits its page, above the buttons.
-        QVERIFY(f.labRegole->heightForWidth(f.labRegole->width()) <= f.labRegole->height());
+        // The whole text fits its page, above the buttons, and fills it.
+        const int altezzaTesto = f.labRegole->heightForWidth(f.labRegole->width());
+        QVERIFY(altezzaTesto <= f.labRegole->height());
+        QVERIFY2(altezzaTesto >= f.labRegole->height() * 85 / 100,
+                 qPrintable(QString::number(altezzaTesto)));
+        // The page is opaque: inside its rounded border the window shows the page alone,
+        // nothing of the picture behind it.
+        const QImage pagina = f.labRegole->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal s = pagina.devicePixelRatio();
+        const QRect dentro = f.labRegole->rect().adjusted(12, 12, -12, -12);
+        const QImage finestra =
+            f.grab(QRect(f.labRegole->geometry().topLeft() + dentro.topLeft(), dentro.size()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(finestra, pagina.copy(QRect(dentro.topLeft() * s, dentro.size() * s)));
         QVERIFY(f.labRegole->geometry().bottom() < f.Command1->geometry().top());
         QTest::mouseClick(f.buttRegole, Qt::LeftButton);
         QVERIFY(f.labRegole->isHidden());

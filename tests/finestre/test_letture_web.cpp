@@ -17,9 +17,10 @@ class TestLettureWeb : public QObject {
         QTest::addColumn<QString>("risposta");
         QTest::addColumn<QStringList>("righe"); // "rank|name|score" as read
         QTest::addColumn<bool>("caricata");
+        QTest::addColumn<bool>("vuota"); // a good answer with no row: the empty board
         QTest::newRow("tre righe")
             << "1|Anna|9000;2|Bruno|8000;3|Carla|7000;"
-            << QStringList{"1|Anna|9000", "2|Bruno|8000", "3|Carla|7000"} << true;
+            << QStringList{"1|Anna|9000", "2|Bruno|8000", "3|Carla|7000"} << true << false;
         QString undici;
         QStringList dieci;
         for (int i = 1; i <= 11; ++i) {
@@ -27,31 +28,36 @@ class TestLettureWeb : public QObject {
             if (i <= 10)
                 dieci << QStringLiteral("%1|G%1|%2").arg(i).arg(1000 - i);
         }
-        QTest::newRow("undici righe, le prime dieci") << undici << dieci << true;
-        QTest::newRow("vuota") << "" << QStringList{} << false;
+        QTest::newRow("undici righe, le prime dieci") << undici << dieci << true << false;
+        QTest::newRow("vuota") << "" << QStringList{} << false << true;
+        QTest::newRow("vuota, solo a capo") << " \r\n" << QStringList{} << false << true;
+        QTest::newRow("un solo punto e virgola") << ";" << QStringList{} << false << false;
         QTest::newRow("prima riga senza punto e virgola")
-            << "1|Anna|9000" << QStringList{"1|Anna|"} << false;
+            << "1|Anna|9000" << QStringList{"1|Anna|"} << false << false;
         QTest::newRow("riga troncata dopo il rango")
-            << "1|Anna|9000;2|Bru" << QStringList{"1|Anna|9000", "2||"} << true;
+            << "1|Anna|9000;2|Bru" << QStringList{"1|Anna|9000", "2||"} << true << false;
         QTest::newRow("riga troncata dopo il nome")
-            << "1|Anna|9000;2|Bruno|80" << QStringList{"1|Anna|9000", "2|Bruno|"} << true;
+            << "1|Anna|9000;2|Bruno|80" << QStringList{"1|Anna|9000", "2|Bruno|"} << true << false;
         QTest::newRow("testi come ricevuti")
-            << " 1 |Gian Maria| 12.500 ;coda" << QStringList{" 1 |Gian Maria| 12.500 "} << true;
-        QTest::newRow("rango vuoto") << "|Anna|9000;" << QStringList{"|Anna|9000"} << true;
-        QTest::newRow("senza barre") << "errore interno" << QStringList{} << false;
+            << " 1 |Gian Maria| 12.500 ;coda" << QStringList{" 1 |Gian Maria| 12.500 "} << true
+            << false;
+        QTest::newRow("rango vuoto") << "|Anna|9000;" << QStringList{"|Anna|9000"} << true << false;
+        QTest::newRow("senza barre") << "errore interno" << QStringList{} << false << false;
         QTest::newRow("punto e virgola nel nome spezza la riga")
-            << "1|A;B|5;" << QStringList{"1|A;B|5"} << true;
+            << "1|A;B|5;" << QStringList{"1|A;B|5"} << true << false;
     }
     void righeClassifica() {
         QFETCH(QString, risposta);
         QFETCH(QStringList, righe);
         QFETCH(bool, caricata);
+        QFETCH(bool, vuota);
         const Classifica c = LeggiClassifica(risposta);
         QStringList lette;
         for (const auto& r : c.Righe)
             lette << r.Progr + '|' + r.Nickname + '|' + r.Punteggio;
         QCOMPARE(lette, righe);
         QCOMPARE(c.Caricata, caricata);
+        QCOMPARE(c.Vuota, vuota);
     }
 
     void convertiAcapo_data() {

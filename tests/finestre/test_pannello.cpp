@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QtTest>
 
 namespace {
@@ -30,6 +31,7 @@ struct Aspetto {
     bool AnnullaPredefinito = false;
     bool BoxVisibile = false;
     QString Testo;
+    QRegion Maschera;
 };
 
 Aspetto Osserva(const PannelloMessaggi& p) {
@@ -43,7 +45,8 @@ Aspetto Osserva(const PannelloMessaggi& p) {
             p.Annulla->isVisible() && p.Annulla->isEnabled(),
             p.Annulla->isDefault(),
             p.BoxTesto->isVisible() && p.BoxTesto->isEnabled(),
-            p.frameMessageTesto->text()};
+            p.frameMessageTesto->text(),
+            p.mask()};
 }
 
 // Closes whatever panel is open: its Ok, or the timer of a panel without buttons.
@@ -127,6 +130,36 @@ class TestPannello : public QObject {
         }
         QCOMPARE(segnali->Beeps, beep);
         QVERIFY(!pannello().Aperto());
+        // The panel's shape is its white border's: what lies under the rounded corners is
+        // the table's, the middle of each side the panel's.
+        const int w = rettangolo.width();
+        for (QPoint fuori :
+             {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, bordo - 1), QPoint(w - 1, bordo - 1)})
+            QVERIFY2(!visto.Maschera.contains(fuori),
+                     qPrintable(QString("%1,%2").arg(fuori.x()).arg(fuori.y())));
+        for (QPoint dentro : {QPoint(w / 2, 0), QPoint(0, bordo / 2), QPoint(w - 1, bordo / 2),
+                              QPoint(w / 2, bordo - 1)})
+            QVERIFY2(visto.Maschera.contains(dentro),
+                     qPrintable(QString("%1,%2").arg(dentro.x()).arg(dentro.y())));
+    }
+
+    // The brass line inside the picture's wooden frame runs below the buttons' row, never
+    // through the buttons (192 to 221).
+    void filoSottoIPulsanti() {
+        const QPixmap sfondo = pannello().frameMessageBackground->pixmap();
+        const QImage img = sfondo.toImage();
+        const qreal s = sfondo.devicePixelRatio();
+        const int fondoPulsanti = pannello().Ok->y() + pannello().Ok->height();
+        QCOMPARE(fondoPulsanti, 221);
+        QList<int> righeOttone;
+        for (int y = 186; y < 228; ++y) {
+            const QColor c = img.pixelColor(QPoint(150, y) * s);
+            if (c.red() > 150 && c.green() > 120 && c.blue() < 140)
+                righeOttone << y;
+        }
+        QVERIFY(!righeOttone.isEmpty());
+        QVERIFY2(righeOttone.first() > fondoPulsanti,
+                 qPrintable(QString::number(righeOttone.first())));
     }
 
     void temporaneoSiChiudeDaSolo() {

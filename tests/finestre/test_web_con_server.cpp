@@ -34,6 +34,7 @@ namespace {
 struct Vista {
     QStringList Righe;
     bool Caricata = false;
+    bool Vuota = false; // the line of an empty board was shown
 };
 
 // Each leaderboard that opens is read once its rows are in, then closed with its button.
@@ -46,6 +47,7 @@ class LettoreClassifiche {
         QObject::connect(f, &frmClassifica::Caricata, f, [this, f] {
             Vista v;
             v.Caricata = f->ClassificaCaricata;
+            v.Vuota = f->labVuota->isVisible();
             for (size_t i = 0; i < 10; ++i)
                 v.Righe << f->Progr[i]->text() + '|' + f->Nickname[i]->text() + '|' +
                                f->Punteggio[i]->text();
@@ -144,10 +146,13 @@ class TestWebConServer : public QObject {
     }
 
     // A name cannot smuggle in a key: this one would have set the score to 99999 and the
-    // name to "A". Sent as data, it is a name the server refuses as a whole.
+    // name to "A". Sent as data, it is a name the server refuses as a whole: the board
+    // stays empty.
     void nomeConSeparatori() {
         Invia("A&score=99999&x=", 5);
-        QCOMPARE(segnali->Avvisi.size(), 1);
+        QVERIFY(lettore->Viste.last().Vuota);
+        QCOMPARE(lettore->Viste.last().Righe, Vuote(0));
+        QVERIFY(segnali->Avvisi.isEmpty());
         Invia("Bruno", 100);
         QCOMPARE(lettore->Viste.last().Righe, QStringList{"1|Bruno|100"} + Vuote(1));
     }
@@ -196,12 +201,14 @@ class TestWebConServer : public QObject {
         QCOMPARE(lettore->Viste[1].Righe, QStringList{"1|Anna Maria|6250"} + Vuote(1));
     }
 
-    // An empty leaderboard has no complete row: the warning, once.
+    // A new server's empty leaderboard is a good answer: the empty board, no warning.
     void classificaVuota() {
         ApriClassifica(nullptr);
         QCOMPARE(lettore->Viste.size(), 1);
-        QVERIFY(!lettore->Viste[0].Caricata);
-        QCOMPARE(segnali->Avvisi.size(), 1);
+        QVERIFY(lettore->Viste[0].Caricata);
+        QVERIFY(lettore->Viste[0].Vuota);
+        QCOMPARE(lettore->Viste[0].Righe, Vuote(0));
+        QVERIFY(segnali->Avvisi.isEmpty());
     }
 
     // The start-up news: a long message in several records, line breaks kept, its number
