@@ -1,9 +1,13 @@
 #include "Registro.h"
 
+#include "ParametriRichiesta.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMutex>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -12,21 +16,43 @@ constexpr qsizetype MassimoInAttesa = 32 * 1024;
 
 bool SvuotamentoPrevisto = false;
 
+// The database threads write lines too.
+QMutex& Serratura() {
+    static QMutex serratura;
+    return serratura;
+}
+
 QByteArray& RigheInAttesa() {
     static QByteArray righe;
     return righe;
 }
 
+// At most MassimoPercorso characters, never a character cut in two; controls, bidirectional
+// marks and bytes that are not UTF-8 become '?'.
 QByteArray Pulito(QByteArrayView testo) {
-    QByteArray pulito = testo.first(qMin(testo.size(), MassimoPercorso)).toByteArray();
-    for (char& c : pulito) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == 0x7f)
-            c = '?';
+    const QString decodificato = QString::fromUtf8(testo);
+    QString pulito;
+    pulito.reserve(qMin(decodificato.size(), MassimoPercorso) + 3);
+    qsizetype caratteri = 0;
+    for (qsizetype i = 0; i < decodificato.size(); ++i) {
+        if (caratteri == MassimoPercorso) {
+            pulito += QLatin1String("...");
+            break;
+        }
+        const QChar c = decodificato[i];
+        ++caratteri;
+        if (c.isHighSurrogate() && i + 1 < decodificato.size() &&
+            decodificato[i + 1].isLowSurrogate()) {
+            pulito += c;
+            pulito += decodificato[++i];
+        } else if (c.isSurrogate() || c == QChar::ReplacementCharacter ||
+                   CarattereDiControllo(c.unicode())) {
+            pulito += QLatin1Char('?');
+        } else {
+            pulito += c;
+        }
     }
-    if (testo.size() > MassimoPercorso)
-        pulito += "...";
-    return pulito;
+    return pulito.toUtf8();
 }
 
 // Formatting the clock costs more than a request: once per second is enough.
@@ -48,7 +74,7 @@ QByteArray RigaRegistro(const VoceRegistro& voce, const QByteArray& ora) {
     riga.reserve(160);
     riga += ora;
     riga += ' ';
-    riga += voce.Peer.toString().toLatin1();
+    riga += voce.Peer.isNull() ? QByteArray("-") : voce.Peer.toString().toLatin1();
     riga += ' ';
     riga += Pulito(voce.Metodo);
     riga += ' ';
@@ -71,9 +97,11 @@ void ScriviRegistro(const VoceRegistro& voce) {
     // Lines gather while the event loop hands out the requests that arrived together and go
     // out in one write on its next pass: a system call per request costs more than the
     // request itself. Whole lines only, so processes sharing the stream never interleave.
+    QMutexLocker blocco(&Serratura());
     RigheInAttesa() += RigaRegistro(voce, OraCorrente());
     RigheInAttesa() += '\n';
     if (RigheInAttesa().size() >= MassimoInAttesa) {
+        blocco.unlock();
         SvuotaRegistro();
     } else if (!SvuotamentoPrevisto && QCoreApplication::instance()) {
         SvuotamentoPrevisto = true;
@@ -81,7 +109,16 @@ void ScriviRegistro(const VoceRegistro& voce) {
     }
 }
 
+void ScriviNota(const QString& nota) {
+    VoceRegistro voce;
+    voce.Metodo = "-";
+    voce.Percorso = "-";
+    voce.Nota = nota;
+    ScriviRegistro(voce);
+}
+
 void SvuotaRegistro() {
+    QMutexLocker blocco(&Serratura());
     SvuotamentoPrevisto = false;
     QByteArray& righe = RigheInAttesa();
     if (righe.isEmpty())
@@ -89,4 +126,22 @@ void SvuotaRegistro() {
     std::fwrite(righe.constData(), 1, static_cast<size_t>(righe.size()), stderr);
     std::fflush(stderr);
     righe.clear();
+}
+
+void InstradaMessaggiQt() {
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contesto,
+                              const QString& testo) {
+        const char* genere = tipo == QtDebugMsg      ? "debug"
+                             : tipo == QtInfoMsg     ? "info"
+                             : tipo == QtWarningMsg  ? "warning"
+                             : tipo == QtCriticalMsg ? "critical"
+                                                     : "fatal";
+        const QString categoria =
+            contesto.category ? QString::fromLatin1(contesto.category) : QStringLiteral("qt");
+        ScriviNota(QStringLiteral("%1 %2: %3").arg(categoria, QLatin1String(genere), testo));
+        if (tipo == QtFatalMsg) {
+            SvuotaRegistro();
+            std::abort();
+        }
+    });
 }

@@ -36,8 +36,10 @@ ServerDiProva::~ServerDiProva() {
 
 bool ServerDiProva::Avvia(QString* errore) {
     Processo.setProgram(QStringLiteral(QUADRIVO_SERVER));
-    Processo.setArguments(
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--database"), Database});
+    Processo.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"),
+                                      QStringLiteral("--database"), Database,
+                                      QStringLiteral("--create")} +
+                          Argomenti);
     // Drained as it comes, or a chatty server would block on a full pipe.
     QObject::disconnect(&Processo, &QProcess::readyReadStandardError, nullptr, nullptr);
     QObject::connect(&Processo, &QProcess::readyReadStandardError,
@@ -112,7 +114,8 @@ RispostaHttp ServerDiProva::ChiediGrezzo(const QByteArray& richiesta) {
 int ServerDiProva::Comando(const QStringList& argomenti, QByteArray* uscita) const {
     QProcess comando;
     comando.start(QStringLiteral(QUADRIVO_SERVER),
-                  QStringList{QStringLiteral("--database"), Database} + argomenti);
+                  QStringList{QStringLiteral("--database"), Database, QStringLiteral("--create")} +
+                      argomenti);
     if (!comando.waitForFinished(AttesaMs)) {
         comando.kill();
         comando.waitForFinished(AttesaMs);
