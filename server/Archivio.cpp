@@ -70,8 +70,8 @@ QString Testo(const QString& testo) {
 
 } // namespace
 
-std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo,
-                                         const Impostazioni& impostazioni, QString* errore) {
+std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo, const Impostazioni& impostazioni,
+                                         QString* errore) {
     std::unique_ptr<Archivio> archivio(new Archivio);
     archivio->AttesaMs = impostazioni.AttesaMs;
     archivio->NomeConnessione = QStringLiteral("quadrivo-%1").arg(++ProssimaConnessione);
@@ -98,8 +98,8 @@ std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo,
         archivio->Db.setUserName(url.userName());
         archivio->Db.setDatabaseName(nomeDb);
         // libpq waits at least 2 s; an unreachable host costs that once per reconnection.
-        archivio->Db.setConnectOptions(
-            QStringLiteral("connect_timeout=%1").arg(qMax(2, (impostazioni.AttesaMs + 999) / 1000)));
+        archivio->Db.setConnectOptions(QStringLiteral("connect_timeout=%1")
+                                           .arg(qMax(2, (impostazioni.AttesaMs + 999) / 1000)));
     } else if (indirizzo.endsWith(QLatin1String(".sqlite"))) {
         const QFileInfo file(indirizzo);
         // A mistyped path must not start an empty board that looks like the real one.

@@ -46,8 +46,8 @@ class Archivio {
     // indirizzo: a path ending in ".sqlite" or "postgresql://user@host:port/dbname". Opens the
     // database and creates the schema when missing; nullptr and *errore on failure. The
     // connection belongs to the calling thread.
-    static std::unique_ptr<Archivio> Apri(const QString& indirizzo, const Impostazioni& impostazioni,
-                                          QString* errore);
+    static std::unique_ptr<Archivio> Apri(const QString& indirizzo,
+                                          const Impostazioni& impostazioni, QString* errore);
     ~Archivio();
     Archivio(const Archivio&) = delete;
     Archivio& operator=(const Archivio&) = delete;

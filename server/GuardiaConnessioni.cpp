@@ -156,8 +156,8 @@ class StatoConnessione : public QObject {
 };
 
 StatoConnessione* Stato(QTcpSocket* socket) {
-    return static_cast<StatoConnessione*>(socket->findChild<QObject*>(
-        QStringLiteral("quadrivo-stato"), Qt::FindDirectChildrenOnly));
+    return static_cast<StatoConnessione*>(
+        socket->findChild<QObject*>(QStringLiteral("quadrivo-stato"), Qt::FindDirectChildrenOnly));
 }
 
 } // namespace

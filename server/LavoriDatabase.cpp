@@ -121,8 +121,8 @@ LettoreClassifiche::LettoreClassifiche(const QString& indirizzo,
                                        QObject* destinatario, std::atomic<quint64>& generazione,
                                        const QStringList& giochi,
                                        std::function<void(const ListaLetta&)> consegna)
-    : FiloDatabase(indirizzo, impostazioni, destinatario), Generazione(generazione),
-      Giochi(giochi), Consegna(std::move(consegna)) {
+    : FiloDatabase(indirizzo, impostazioni, destinatario), Generazione(generazione), Giochi(giochi),
+      Consegna(std::move(consegna)) {
     NelFilo([this] {
         Orologio = new QTimer(Ancora());
         QObject::connect(Orologio, &QTimer::timeout, Ancora(), [this] { Rinfresca(); });
@@ -159,8 +159,8 @@ void LettoreClassifiche::Rinfresca() {
         AlServer([this, lista] { Consegna(lista); });
 }
 
-void LettoreClassifiche::ChiediNotifica(const QString& gioco, const QString& versione,
-                                        qint32 dopo, RispostaNotifica risposta) {
+void LettoreClassifiche::ChiediNotifica(const QString& gioco, const QString& versione, qint32 dopo,
+                                        RispostaNotifica risposta) {
     NelFilo([this, gioco, versione, dopo, risposta] {
         std::optional<Notifica> notifica;
         Archivio* db = Db();

@@ -81,8 +81,8 @@ class LettoreClassifiche : public FiloDatabase {
                        const QStringList& giochi, std::function<void(const ListaLetta&)> consegna);
     ~LettoreClassifiche() override;
 
-    using RispostaNotifica = std::function<void(bool riuscita, const std::optional<Notifica>&,
-                                                const QString& errore)>;
+    using RispostaNotifica =
+        std::function<void(bool riuscita, const std::optional<Notifica>&, const QString& errore)>;
     void ChiediNotifica(const QString& gioco, const QString& versione, qint32 dopo,
                         RispostaNotifica risposta);
 

@@ -78,16 +78,16 @@ bool LeggiOpzioni(const QStringList& argomenti, OpzioniServer& opzioni, QString*
         QStringLiteral("Game names whose boards are kept, separated by commas (default %1).")
             .arg(Limiti::GiochiAccettati().join(QLatin1Char(','))),
         QStringLiteral("NAMES"));
-    const QCommandLineOption connessioni = Limite(
-        "max-connections", QStringLiteral("Connections open at once"), Limiti::Connessioni);
+    const QCommandLineOption connessioni =
+        Limite("max-connections", QStringLiteral("Connections open at once"), Limiti::Connessioni);
     const QCommandLineOption perIndirizzo =
         Limite("max-connections-per-address",
                QStringLiteral("Connections open at once from one client address, 0 for no cap"),
                Limiti::ConnessioniPerIndirizzo);
-    const QCommandLineOption testa = Limite(
-        "request-timeout",
-        QStringLiteral("Seconds from a request's first byte to its end, then 408 and close"),
-        Limiti::TestaMs / 1000);
+    const QCommandLineOption testa =
+        Limite("request-timeout",
+               QStringLiteral("Seconds from a request's first byte to its end, then 408 and close"),
+               Limiti::TestaMs / 1000);
     const QCommandLineOption inattivita =
         Limite("idle-timeout", QStringLiteral("Seconds a kept-alive connection may stay idle"),
                Limiti::InattivitaMs / 1000);
@@ -100,9 +100,9 @@ bool LeggiOpzioni(const QStringList& argomenti, OpzioniServer& opzioni, QString*
                QStringLiteral("Submissions one client address may send a minute, beyond the "
                               "burst; then 429. 0 for no limit"),
                Limiti::InviiAlMinuto);
-    const QCommandLineOption raffica = Limite(
-        "submission-burst", QStringLiteral("Submissions one address may send at once"),
-        Limiti::RaffichaInvii);
+    const QCommandLineOption raffica =
+        Limite("submission-burst", QStringLiteral("Submissions one address may send at once"),
+               Limiti::RaffichaInvii);
     const QCommandLineOption nomiNuovi =
         Limite("new-names-per-day",
                QStringLiteral("Distinct names one client address may submit in a day; then "
@@ -149,8 +149,7 @@ bool LeggiOpzioni(const QStringList& argomenti, OpzioniServer& opzioni, QString*
     int testaS = limiti.TestaMs / 1000, inattivitaS = limiti.InattivitaMs / 1000;
     int byteRichiesta = static_cast<int>(limiti.Richiesta);
     if (!LeggiNumero(parser, connessioni, 1, 1'000'000, limiti.Connessioni, errore) ||
-        !LeggiNumero(parser, perIndirizzo, 0, 1'000'000, limiti.ConnessioniPerIndirizzo,
-                     errore) ||
+        !LeggiNumero(parser, perIndirizzo, 0, 1'000'000, limiti.ConnessioniPerIndirizzo, errore) ||
         !LeggiNumero(parser, testa, 1, 3600, testaS, errore) ||
         !LeggiNumero(parser, inattivita, 1, 86'400, inattivitaS, errore) ||
         !LeggiNumero(parser, richiesta, 1024, 1024 * 1024, byteRichiesta, errore) ||

@@ -129,19 +129,19 @@ void SvuotaRegistro() {
 }
 
 void InstradaMessaggiQt() {
-    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext& contesto,
-                              const QString& testo) {
-        const char* genere = tipo == QtDebugMsg      ? "debug"
-                             : tipo == QtInfoMsg     ? "info"
-                             : tipo == QtWarningMsg  ? "warning"
-                             : tipo == QtCriticalMsg ? "critical"
-                                                     : "fatal";
-        const QString categoria =
-            contesto.category ? QString::fromLatin1(contesto.category) : QStringLiteral("qt");
-        ScriviNota(QStringLiteral("%1 %2: %3").arg(categoria, QLatin1String(genere), testo));
-        if (tipo == QtFatalMsg) {
-            SvuotaRegistro();
-            std::abort();
-        }
-    });
+    qInstallMessageHandler(
+        [](QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+            const char* genere = tipo == QtDebugMsg      ? "debug"
+                                 : tipo == QtInfoMsg     ? "info"
+                                 : tipo == QtWarningMsg  ? "warning"
+                                 : tipo == QtCriticalMsg ? "critical"
+                                                         : "fatal";
+            const QString categoria =
+                contesto.category ? QString::fromLatin1(contesto.category) : QStringLiteral("qt");
+            ScriviNota(QStringLiteral("%1 %2: %3").arg(categoria, QLatin1String(genere), testo));
+            if (tipo == QtFatalMsg) {
+                SvuotaRegistro();
+                std::abort();
+            }
+        });
 }

@@ -239,20 +239,19 @@ std::optional<Risposta> ServerQuadrivo::Notizie(const ParametriRichiesta& parame
     if (!ultimo)
         return Risposta::Errore(400, QStringLiteral("msg_id missing or not a whole number"));
     const QPointer<QTcpSocket> destinatario(socket);
-    Lettore->ChiediNotifica(gioco, versione, *ultimo,
-                            [this, destinatario, biglietto](bool riuscita,
-                                                            const std::optional<Notifica>& notifica,
-                                                            const QString& errore) {
-                                Risposta risposta;
-                                if (!riuscita) {
-                                    risposta = NonDisponibile(errore);
-                                } else if (notifica) {
-                                    risposta.Corpo = FormaRecord(notifica->Numero, notifica->Testo);
-                                    risposta.Nota =
-                                        QStringLiteral("notification %1").arg(notifica->Numero);
-                                }
-                                Completa(destinatario, biglietto, risposta);
-                            });
+    Lettore->ChiediNotifica(
+        gioco, versione, *ultimo,
+        [this, destinatario, biglietto](bool riuscita, const std::optional<Notifica>& notifica,
+                                        const QString& errore) {
+            Risposta risposta;
+            if (!riuscita) {
+                risposta = NonDisponibile(errore);
+            } else if (notifica) {
+                risposta.Corpo = FormaRecord(notifica->Numero, notifica->Testo);
+                risposta.Nota = QStringLiteral("notification %1").arg(notifica->Numero);
+            }
+            Completa(destinatario, biglietto, risposta);
+        });
     return std::nullopt;
 }
 

@@ -81,8 +81,7 @@ void AdattaDescrittori(LimitiServer& limiti) {
     }
     if (limite.rlim_cur == RLIM_INFINITY)
         return;
-    const qint64 disponibili =
-        static_cast<qint64>(limite.rlim_cur) - Limiti::DescrittoriDiRiserva;
+    const qint64 disponibili = static_cast<qint64>(limite.rlim_cur) - Limiti::DescrittoriDiRiserva;
     if (limiti.Connessioni > disponibili) {
         limiti.Connessioni = static_cast<int>(qMax<qint64>(1, disponibili));
         ScriviNota(QStringLiteral("only %1 descriptors: at most %2 connections")

@@ -28,8 +28,8 @@ class TestServerConcorrenza : public QObject {
         DatabaseDiProva db(motore);
         if (db.IndirizzoDatabase().isEmpty())
             QSKIP(qPrintable(db.Motivo()));
-        const QStringList senzaLimiti{"--submissions-per-minute", "0", "--new-names-per-day", "0",
-                                      "--games", "Quadrivo"};
+        const QStringList senzaLimiti{
+            "--submissions-per-minute", "0", "--new-names-per-day", "0", "--games", "Quadrivo"};
         ServerDiProva primo(db.IndirizzoDatabase(), senzaLimiti),
             secondo(db.IndirizzoDatabase(), senzaLimiti);
         QString errore;
