@@ -52,6 +52,11 @@ class StatoConnessione : public QObject {
     void Esamina(const QByteArray& dati) {
         for (qsizetype i = 0; i < dati.size() && !Chiuso;) {
             if (!InRichiesta) {
+                // Line breaks between requests, as some clients send, start nothing.
+                if (dati[i] == '\r' || dati[i] == '\n') {
+                    ++i;
+                    continue;
+                }
                 InRichiesta = true;
                 Byte = 0;
                 Intestazione.clear();
@@ -64,24 +69,24 @@ class StatoConnessione : public QObject {
                 Byte += presi;
                 i += presi;
             } else {
-                Intestazione += dati[i];
-                ++Byte;
-                ++i;
-                if (Intestazione.endsWith("\r\n\r\n") || Intestazione == "\r\n") {
-                    if (Intestazione == "\r\n") {
-                        // A stray line break between requests, as clients may send.
-                        InRichiesta = false;
-                        Testa.stop();
-                        continue;
-                    }
+                // Up to the blank line that ends the head, or all of it while the head goes on.
+                const qsizetype vecchi = Intestazione.size();
+                Intestazione.append(dati.constData() + i, dati.size() - i);
+                const qsizetype fine =
+                    Intestazione.indexOf("\r\n\r\n", qMax<qsizetype>(0, vecchi - 3));
+                const qsizetype presi = fine < 0 ? dati.size() - i : fine + 4 - vecchi;
+                if (fine >= 0)
+                    Intestazione.truncate(fine + 4);
+                Byte += presi;
+                i += presi;
+                if (fine >= 0 && Byte <= Limiti.Richiesta)
                     FineTesta();
-                }
             }
             if (Byte > Limiti.Richiesta) {
                 Rifiuta(413, "Request Entity Too Large", "request too large");
                 return;
             }
-            if (InRichiesta && Intestazione.endsWith("\r\n\r\n") && CorpoRestante == 0)
+            if (Intestazione.endsWith("\r\n\r\n") && CorpoRestante == 0)
                 FineRichiesta();
         }
     }
