@@ -7,10 +7,12 @@
 # connections, the rows counted afterwards: none lost) on a fresh SQLite file and, when a
 # PostgreSQL cluster is given, on a fresh database there; then 8 connections submitting while
 # 56 ask for lists. Each list figure is also a ratio of the ceiling. The per-address limits
-# are off: every client here is 127.0.0.1.
+# are off: every client here is 127.0.0.1. SERVER=path measures another build of the server
+# (an older one, say) against the same ceiling.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secondi=${SECONDI:-10}
+server=$(realpath "${SERVER:-build/server/quadrivo-server}")
 cluster=${1:-}
 cartella=$(mktemp -d)
 processi=()
@@ -34,7 +36,7 @@ lista_wrk() {
 avvia_server() {
     local database=$1 porta
     porta=$(porta_libera)
-    build/server/quadrivo-server --port "$porta" --database "$database" --create \
+    "$server" --port "$porta" --database "$database" --create \
         --max-connections-per-address 0 --submissions-per-minute 0 --new-names-per-day 0 \
         --games Quadrivo,Carico >/dev/null 2>"$cartella/registro-$porta" &
     processi+=($!)

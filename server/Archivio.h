@@ -76,6 +76,13 @@ class Archivio {
     // whatever is written now is lost at the next start. Never on PostgreSQL.
     bool FileSparito();
 
+    // Connects now when not connected (or says why not): within the pause after a failed
+    // attempt it fails at once.
+    bool Collega() { return Pronto(); }
+    // The last attempt to connect failed and none has succeeded since.
+    bool Irraggiungibile() const { return PausaMs > 0; }
+    bool PostgreSqlUsato() const { return PostgreSql; }
+
     QString UltimoErrore() const { return Errore; }
 
   private:

@@ -7,6 +7,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray RispostaDiChiusura(int stato, const QByteArray& motivo, const QByteArray& corpo) {
@@ -15,19 +19,32 @@ QByteArray RispostaDiChiusura(int stato, const QByteArray& motivo, const QByteAr
            QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
 }
 
+// Whether the header value holds the word, in any case ("Keep-Alive, close").
+bool ContieneParola(QByteArrayView valore, QByteArrayView parola) {
+    for (qsizetype i = 0; i + parola.size() <= valore.size(); ++i)
+        if (valore.sliced(i, parola.size()).compare(parola, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
 // Reads the stream of requests as it arrives, byte by byte once, to know where each one
-// starts and ends: the HTTP layer says nothing of a request until it is whole.
+// starts and ends: the HTTP layer says nothing of a request until it is whole. Its deadlines
+// are times on the guard's clock, which the guard's round checks.
 class StatoConnessione : public QObject {
   public:
-    StatoConnessione(QTcpSocket* socket, const LimitiServer& limiti)
-        : QObject(socket), Socket(socket), Limiti(limiti) {
-        Testa.setSingleShot(true);
-        Inattivita.setSingleShot(true);
-        connect(&Testa, &QTimer::timeout, this,
-                [this] { Rifiuta(408, "Request Timeout", "request too slow"); });
-        connect(&Inattivita, &QTimer::timeout, Socket, &QTcpSocket::abort);
-        Inattivita.start(Limiti.InattivitaMs);
+    StatoConnessione(QTcpSocket* socket, GuardiaConnessioni* guardia)
+        : QObject(socket), Socket(socket), Guardia(guardia), Limiti(guardia->Limiti) {
+        UltimaAttivita = Guardia->Orologio.elapsed();
+        Guardia->Stati.insert(this);
     }
+    ~StatoConnessione() override {
+        if (Guardia)
+            Guardia->Stati.remove(this);
+    }
+    // The guard goes first (its sockets are deleted after its members).
+    void Stacca() { Guardia = nullptr; }
 
     // Before the HTTP layer reads: the bytes not seen yet are the buffer beyond what was
     // left in it after the last pass.
@@ -37,19 +54,31 @@ class StatoConnessione : public QObject {
         Rimasti = disponibili;
         if (nuovi <= 0 || Chiuso)
             return;
-        const QByteArray dati = Socket->peek(disponibili).right(nuovi);
-        Esamina(dati);
+        Lettura.resize(disponibili);
+        Socket->peek(Lettura.data(), disponibili);
+        Esamina(QByteArrayView(Lettura).last(nuovi));
     }
     void DopoLaLettura() { Rimasti = Socket->bytesAvailable(); }
-    void Scritti() {
-        if (!InRichiesta)
-            Inattivita.start(Limiti.InattivitaMs);
+    void Scritti() { UltimaAttivita = Guardia->Orologio.elapsed(); }
+
+    // From the guard's round: a request past its deadline gets 408, an idle connection is
+    // dropped.
+    void Controlla(qint64 adesso) {
+        if (Chiuso)
+            return;
+        if (InRichiesta) {
+            if (adesso - InizioRichiesta >= Limiti.TestaMs)
+                Rifiuta(408, "Request Timeout", "request too slow");
+        } else if (adesso - UltimaAttivita >= Limiti.InattivitaMs) {
+            Chiuso = true;
+            Socket->abort();
+        }
     }
 
     QList<bool> ChiudiDopo;
 
   private:
-    void Esamina(const QByteArray& dati) {
+    void Esamina(QByteArrayView dati) {
         for (qsizetype i = 0; i < dati.size() && !Chiuso;) {
             if (!InRichiesta) {
                 // Line breaks between requests, as some clients send, start nothing.
@@ -60,8 +89,7 @@ class StatoConnessione : public QObject {
                 InRichiesta = true;
                 Byte = 0;
                 Intestazione.clear();
-                Testa.start(Limiti.TestaMs);
-                Inattivita.stop();
+                InizioRichiesta = Guardia->Orologio.elapsed();
             }
             if (CorpoRestante > 0) {
                 const qint64 presi = qMin<qint64>(CorpoRestante, dati.size() - i);
@@ -71,7 +99,7 @@ class StatoConnessione : public QObject {
             } else {
                 // Up to the blank line that ends the head, or all of it while the head goes on.
                 const qsizetype vecchi = Intestazione.size();
-                Intestazione.append(dati.constData() + i, dati.size() - i);
+                Intestazione.append(dati.sliced(i));
                 const qsizetype fine =
                     Intestazione.indexOf("\r\n\r\n", qMax<qsizetype>(0, vecchi - 3));
                 const qsizetype presi = fine < 0 ? dati.size() - i : fine + 4 - vecchi;
@@ -92,27 +120,32 @@ class StatoConnessione : public QObject {
     }
 
     void FineTesta() {
-        const QList<QByteArray> righe = Intestazione.split('\n');
-        const bool http10 = righe.value(0).trimmed().endsWith("HTTP/1.0");
+        const QByteArrayView testa(Intestazione);
+        qsizetype inizio = testa.indexOf('\n');
+        const bool http10 = testa.first(inizio).trimmed().endsWith("HTTP/1.0");
         bool vivo = !http10, lunghezzaIgnota = false;
-        for (qsizetype r = 1; r < righe.size(); ++r) {
-            const QByteArray riga = righe[r].trimmed();
+        while (++inizio < testa.size()) {
+            qsizetype fine = testa.indexOf('\n', inizio);
+            if (fine < 0)
+                fine = testa.size();
+            const QByteArrayView riga = testa.sliced(inizio, fine - inizio);
+            inizio = fine;
             const qsizetype duePunti = riga.indexOf(':');
             if (duePunti < 0)
                 continue;
-            const QByteArray nome = riga.first(duePunti).trimmed().toLower();
-            const QByteArray valore = riga.sliced(duePunti + 1).trimmed().toLower();
-            if (nome == "connection") {
-                if (valore.contains("close"))
+            const QByteArrayView nome = riga.first(duePunti).trimmed();
+            const QByteArrayView valore = riga.sliced(duePunti + 1).trimmed();
+            if (nome.compare("connection", Qt::CaseInsensitive) == 0) {
+                if (ContieneParola(valore, "close"))
                     vivo = false;
-                else if (valore.contains("keep-alive"))
+                else if (ContieneParola(valore, "keep-alive"))
                     vivo = true;
-            } else if (nome == "content-length") {
+            } else if (nome.compare("content-length", Qt::CaseInsensitive) == 0) {
                 bool ok = false;
                 CorpoRestante = valore.toLongLong(&ok);
                 if (!ok || CorpoRestante < 0)
                     lunghezzaIgnota = true;
-            } else if (nome == "transfer-encoding") {
+            } else if (nome.compare("transfer-encoding", Qt::CaseInsensitive) == 0) {
                 lunghezzaIgnota = true;
             }
         }
@@ -127,13 +160,11 @@ class StatoConnessione : public QObject {
     void FineRichiesta() {
         InRichiesta = false;
         Intestazione.clear();
-        Testa.stop();
-        Inattivita.start(Limiti.InattivitaMs);
+        UltimaAttivita = Guardia->Orologio.elapsed();
     }
 
     void Rifiuta(int stato, const QByteArray& motivo, const QByteArray& nota) {
         Chiuso = true;
-        Testa.stop();
         // From here on nothing else reads this socket: the partial request is dropped.
         QObject::disconnect(Socket, &QIODevice::readyRead, nullptr, nullptr);
         Socket->readAll();
@@ -151,14 +182,17 @@ class StatoConnessione : public QObject {
     }
 
     QTcpSocket* Socket;
+    GuardiaConnessioni* Guardia;
     const LimitiServer& Limiti;
-    QTimer Testa, Inattivita;
+    qint64 InizioRichiesta = 0, UltimaAttivita = 0; // on the guard's clock, ms
     qint64 Rimasti = 0;
     bool InRichiesta = false, Chiuso = false;
-    QByteArray Intestazione;
+    QByteArray Lettura, Intestazione;
     qint64 CorpoRestante = 0;
     qint64 Byte = 0;
 };
+
+namespace {
 
 StatoConnessione* Stato(QTcpSocket* socket) {
     return static_cast<StatoConnessione*>(
@@ -171,15 +205,76 @@ GuardiaConnessioni::GuardiaConnessioni(const LimitiServer& limiti, QObject* pare
     : QTcpServer(parent), Limiti(limiti) {
     // Out of descriptors (or memory), accept() fails at once every time it is tried: wait a
     // little instead of trying again in a loop.
+    // Out of descriptors, accept() fails at once every time it is tried, and this Qt tries
+    // again at once without a word: the guard pauses before that, while a few are still free,
+    // and looks again a little later (or when a connection closes).
+    Riprova.setSingleShot(true);
+    Riprova.setInterval(200);
+    connect(&Riprova, &QTimer::timeout, this, &GuardiaConnessioni::RiprendiSeC_ePosto);
     connect(this, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
-        pauseAccepting();
-        QTimer::singleShot(200, this, [this] { RiprendiSeC_ePosto(); });
+        Sospendi();
+        Riprova.start();
     });
+    Orologio.start();
+    // A tenth of the shorter deadline: a deadline is kept within a tenth of itself.
+    Ronda.setInterval(qBound(10, qMin(Limiti.TestaMs, Limiti.InattivitaMs) / 10, 500));
+    connect(&Ronda, &QTimer::timeout, this, &GuardiaConnessioni::Controlla);
+}
+
+GuardiaConnessioni::~GuardiaConnessioni() {
+    for (StatoConnessione* stato : std::as_const(Stati))
+        stato->Stacca();
+}
+
+void GuardiaConnessioni::Controlla() {
+    const qint64 adesso = Orologio.elapsed();
+    // A copy: a refused request may close its connection while the round goes on.
+    for (const QPointer<StatoConnessione>& stato :
+         QList<QPointer<StatoConnessione>>(Stati.cbegin(), Stati.cend()))
+        if (stato)
+            stato->Controlla(adesso);
+    if (Stati.isEmpty())
+        Ronda.stop();
+}
+
+// QTcpServer accepts everything in the kernel's queue in one go, whatever pauseAccepting
+// says, until it holds its maximum of connections not yet taken: a maximum of none stops it.
+void GuardiaConnessioni::Sospendi() {
+    Sospeso = true;
+    setMaxPendingConnections(0);
+    pauseAccepting();
+}
+
+// primoLibero: the lowest descriptor number free, so all below it are taken.
+bool GuardiaConnessioni::DescrittoriBastano(qintptr primoLibero) const {
+    struct rlimit limite {};
+    if (primoLibero < 0 || ::getrlimit(RLIMIT_NOFILE, &limite) != 0)
+        return primoLibero >= 0;
+    return limite.rlim_cur == RLIM_INFINITY ||
+           static_cast<rlim_t>(primoLibero) + 1 + Limiti::DescrittoriLiberi < limite.rlim_cur;
 }
 
 void GuardiaConnessioni::RiprendiSeC_ePosto() {
-    if (Aperte < Limiti.Connessioni)
-        resumeAccepting();
+    if (!Sospeso || Aperte >= Limiti.Connessioni)
+        return;
+    const int prova = ::fcntl(static_cast<int>(socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    const bool bastano = DescrittoriBastano(prova);
+    if (prova >= 0)
+        ::close(prova);
+    if (!bastano) {
+        Riprova.start();
+        return;
+    }
+    Sospeso = false;
+    setMaxPendingConnections(MassimoInSospeso);
+    resumeAccepting();
+}
+
+QTcpSocket* GuardiaConnessioni::nextPendingConnection() {
+    QTcpSocket* socket = QTcpServer::nextPendingConnection();
+    if (Sospeso)
+        pauseAccepting();
+    return socket;
 }
 
 void GuardiaConnessioni::incomingConnection(qintptr descrittore) {
@@ -199,8 +294,16 @@ void GuardiaConnessioni::incomingConnection(qintptr descrittore) {
     ++Aperte;
     if (limitato)
         ++PerIndirizzo[chiave];
-    if (Aperte >= Limiti.Connessioni)
-        pauseAccepting();
+    if (Aperte >= Limiti.Connessioni) {
+        Sospendi();
+    } else if (!DescrittoriBastano(descrittore + 1)) {
+        // accept() hands out the lowest number free: the ones below this one are taken.
+        if (!Sospeso)
+            ScriviNota(QStringLiteral("short of descriptors: no new connection is accepted "
+                                      "until some are free"));
+        Sospendi();
+        Riprova.start();
+    }
     // Counted once, whichever comes first; a closed connection is freed at once.
     auto contata = std::make_shared<bool>(true);
     const auto chiusa = [this, contata, chiave, limitato] {
@@ -213,8 +316,10 @@ void GuardiaConnessioni::incomingConnection(qintptr descrittore) {
     connect(socket, &QAbstractSocket::disconnected, this, chiusa);
     connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
 
-    auto* stato = new StatoConnessione(socket, Limiti);
+    auto* stato = new StatoConnessione(socket, this);
     stato->setObjectName(QStringLiteral("quadrivo-stato"));
+    if (!Ronda.isActive())
+        Ronda.start();
     // Connected before the HTTP layer's own handler, so it sees every chunk first.
     connect(socket, &QIODevice::readyRead, stato, &StatoConnessione::PrimaDellaLettura);
     connect(socket, &QIODevice::bytesWritten, stato, &StatoConnessione::Scritti);

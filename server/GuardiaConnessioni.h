@@ -12,17 +12,22 @@
 
 #include "Limiti.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
-
 #include <QTcpSocket>
+#include <QTimer>
+
+class StatoConnessione;
 
 class GuardiaConnessioni : public QTcpServer {
     Q_OBJECT
   public:
     explicit GuardiaConnessioni(const LimitiServer& limiti, QObject* parent = nullptr);
+    ~GuardiaConnessioni() override;
 
     // To be called once the HTTP layer is bound: it must see each chunk after the byte count.
     void DopoIlLegame();
@@ -32,16 +37,32 @@ class GuardiaConnessioni : public QTcpServer {
     // Connections from this address are not capped (a reverse proxy in front of the server).
     void FidatiDi(const QHostAddress& proxy) { Proxy = proxy; }
 
+    // Taking a connection turns accepting on again in QTcpServer: here it stays off while
+    // the server is at its cap or short of descriptors.
+    QTcpSocket* nextPendingConnection() override;
+
   protected:
     void incomingConnection(qintptr descrittore) override;
 
   private:
+    friend class StatoConnessione;
+    static constexpr int MassimoInSospeso = 30; // QTcpServer's own default
     void Chiusa(const QString& chiave);
     void RiprendiSeC_ePosto();
+    void Sospendi();
+    bool DescrittoriBastano(qintptr primoLibero) const;
+    void Controlla();
 
     LimitiServer Limiti;
     QHostAddress Proxy;
     int Aperte = 0;
+    bool Sospeso = false;
+    QTimer Riprova; // while short of descriptors
     QHash<QString, int> PerIndirizzo;
     QList<QPointer<QTcpSocket>> Nuove; // accepted, waiting for the HTTP layer's handlers
+    // The deadlines of every connection, checked by one timer: a timer restarted on each
+    // request would cost more than the request.
+    QElapsedTimer Orologio;
+    QTimer Ronda;
+    QSet<StatoConnessione*> Stati;
 };

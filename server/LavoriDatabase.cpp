@@ -119,10 +119,11 @@ void ScrittorePunteggi::Svuota() {
 LettoreClassifiche::LettoreClassifiche(const QString& indirizzo,
                                        const Archivio::Impostazioni& impostazioni,
                                        QObject* destinatario, std::atomic<quint64>& generazione,
+                                       std::atomic<bool>& irraggiungibile,
                                        const QStringList& giochi,
                                        std::function<void(const ListaLetta&)> consegna)
-    : FiloDatabase(indirizzo, impostazioni, destinatario), Generazione(generazione), Giochi(giochi),
-      Consegna(std::move(consegna)) {
+    : FiloDatabase(indirizzo, impostazioni, destinatario), Generazione(generazione),
+      Irraggiungibile(irraggiungibile), Giochi(giochi), Consegna(std::move(consegna)) {
     NelFilo([this] {
         Orologio = new QTimer(Ancora());
         QObject::connect(Orologio, &QTimer::timeout, Ancora(), [this] { Rinfresca(); });
@@ -144,10 +145,17 @@ void LettoreClassifiche::Chiudi() {
 // within one period.
 void LettoreClassifiche::Rinfresca() {
     Archivio* db = Db();
-    if (!db || !db->CambiatoDaAltri())
+    if (!db)
         return;
+    // This thread alone keeps trying while the database is away (with its pause between
+    // attempts), in the background: no request waits for a connection time-out meanwhile.
+    if (!db->CambiatoDaAltri()) {
+        Irraggiungibile.store(db->Irraggiungibile());
+        return;
+    }
     const quint64 generazione = Generazione.load();
     const QList<ListaLetta> liste = LeggiListe(*db, Giochi, generazione);
+    Irraggiungibile.store(db->Irraggiungibile());
     const bool raggiungibile = liste.size() == Giochi.size();
     if (raggiungibile != Raggiungibile)
         ScriviNota(raggiungibile ? QStringLiteral("database reachable again")

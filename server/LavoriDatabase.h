@@ -76,9 +76,12 @@ class ScrittorePunteggi : public FiloDatabase {
 
 class LettoreClassifiche : public FiloDatabase {
   public:
+    // irraggiungibile: set while this thread cannot connect, cleared once it reads again;
+    // the HTTP thread then refuses database work at once instead of queueing it.
     LettoreClassifiche(const QString& indirizzo, const Archivio::Impostazioni& impostazioni,
                        QObject* destinatario, std::atomic<quint64>& generazione,
-                       const QStringList& giochi, std::function<void(const ListaLetta&)> consegna);
+                       std::atomic<bool>& irraggiungibile, const QStringList& giochi,
+                       std::function<void(const ListaLetta&)> consegna);
     ~LettoreClassifiche() override;
 
     using RispostaNotifica =
@@ -91,6 +94,7 @@ class LettoreClassifiche : public FiloDatabase {
     void Chiudi() override;
 
     std::atomic<quint64>& Generazione;
+    std::atomic<bool>& Irraggiungibile;
     QStringList Giochi;
     std::function<void(const ListaLetta&)> Consegna;
     QTimer* Orologio = nullptr; // in the thread

@@ -13,6 +13,7 @@ inline constexpr int TestaMs = 10'000;             // first byte to the end of a
 inline constexpr int InattivitaMs = 30'000;        // a kept-alive connection left idle
 inline constexpr qint64 Richiesta = 16 * 1024;     // bytes of one request, head and body
 inline constexpr int DescrittoriDiRiserva = 32;    // kept free for the database and the log
+inline constexpr int DescrittoriLiberi = 8;        // below this many free, accepting pauses
 
 // Submissions from one client address.
 inline constexpr int InviiAlMinuto = 10;     // 0: no rate limit

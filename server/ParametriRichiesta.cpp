@@ -1,6 +1,7 @@
 #include "ParametriRichiesta.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +19,10 @@ int ValoreEsadecimale(char c) {
 
 // One key or value: '+' is a space, %XX a byte; the bytes must be UTF-8 without controls.
 std::optional<QString> Decodifica(QByteArrayView pezzo, QString* errore) {
+    // Printable ASCII without escapes, as most keys and values come: nothing to decode.
+    if (std::all_of(pezzo.begin(), pezzo.end(),
+                    [](char c) { return c >= 0x20 && c < 0x7f && c != '%' && c != '+'; }))
+        return QString::fromLatin1(pezzo);
     QByteArray byte;
     byte.reserve(pezzo.size());
     for (qsizetype i = 0; i < pezzo.size(); ++i) {

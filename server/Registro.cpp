@@ -2,10 +2,12 @@
 
 #include "ParametriRichiesta.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMutex>
-#include <QTimer>
+#include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,8 +16,6 @@ namespace {
 constexpr qsizetype MassimoPercorso = 120;
 constexpr qsizetype MassimoInAttesa = 32 * 1024;
 
-bool SvuotamentoPrevisto = false;
-
 // The database threads write lines too.
 QMutex& Serratura() {
     static QMutex serratura;
@@ -23,13 +23,23 @@ QMutex& Serratura() {
 }
 
 QByteArray& RigheInAttesa() {
-    static QByteArray righe;
+    static QByteArray righe = [] {
+        QByteArray spazio;
+        spazio.reserve(MassimoInAttesa + 1024);
+        return spazio;
+    }();
     return righe;
 }
 
 // At most MassimoPercorso characters, never a character cut in two; controls, bidirectional
 // marks and bytes that are not UTF-8 become '?'.
-QByteArray Pulito(QByteArrayView testo) {
+void AggiungiPulito(QByteArray& riga, QByteArrayView testo) {
+    // Most lines hold printable ASCII only, short enough: as they are.
+    if (testo.size() <= MassimoPercorso &&
+        std::all_of(testo.begin(), testo.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) {
+        riga += testo;
+        return;
+    }
     const QString decodificato = QString::fromUtf8(testo);
     QString pulito;
     pulito.reserve(qMin(decodificato.size(), MassimoPercorso) + 3);
@@ -52,7 +62,7 @@ QByteArray Pulito(QByteArrayView testo) {
             pulito += c;
         }
     }
-    return pulito.toUtf8();
+    riga += pulito.toUtf8();
 }
 
 // Formatting the clock costs more than a request: once per second is enough.
@@ -67,45 +77,93 @@ const QByteArray& OraCorrente() {
     return testo;
 }
 
+QByteArray TestoIndirizzo(const QHostAddress& indirizzo) {
+    return indirizzo.isNull() ? QByteArray("-") : indirizzo.toString().toLatin1();
+}
+
+// The address written last, and how: the requests of one client come one after the other.
+const QByteArray& IndirizzoCorrente(const QHostAddress& indirizzo) {
+    static QHostAddress ultimo;
+    static QByteArray testo = TestoIndirizzo(ultimo);
+    if (indirizzo != ultimo) {
+        ultimo = indirizzo;
+        testo = TestoIndirizzo(indirizzo);
+    }
+    return testo;
+}
+
+// A number in decimal, without the temporary QByteArray::number makes.
+void AggiungiNumero(QByteArray& riga, qint64 numero) {
+    char cifre[24];
+    char* fine = cifre + sizeof cifre;
+    char* inizio = fine;
+    quint64 resto = numero < 0 ? 0 - static_cast<quint64>(numero) : static_cast<quint64>(numero);
+    do {
+        *--inizio = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    if (numero < 0)
+        *--inizio = '-';
+    riga.append(inizio, fine - inizio);
+}
+
+void AggiungiRiga(QByteArray& riga, const VoceRegistro& voce, QByteArrayView ora,
+                  QByteArrayView peer) {
+    riga += ora;
+    riga += ' ';
+    riga += peer;
+    riga += ' ';
+    AggiungiPulito(riga, voce.Metodo);
+    riga += ' ';
+    AggiungiPulito(riga, voce.Percorso);
+    riga += ' ';
+    AggiungiNumero(riga, voce.Stato);
+    riga += ' ';
+    AggiungiNumero(riga, voce.Byte);
+    riga += "B ";
+    AggiungiNumero(riga, voce.Microsecondi);
+    riga += "us";
+    if (!voce.Nota.isEmpty()) {
+        riga += ' ';
+        AggiungiPulito(riga, voce.Nota.toUtf8());
+    }
+    riga += '\n';
+}
+
+// Lines written by the HTTP thread gather while the event loop hands out the requests that
+// arrived together and go out in one write before it waits again: a system call per request
+// costs more than the request itself. Other threads write at once (they write seldom).
+bool Raccolta() {
+    static QAbstractEventDispatcher* agganciato = nullptr;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return false;
+    if (!agganciato) {
+        agganciato = QAbstractEventDispatcher::instance();
+        if (!agganciato)
+            return false;
+        QObject::connect(agganciato, &QAbstractEventDispatcher::aboutToBlock, agganciato,
+                         [] { SvuotaRegistro(); });
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray RigaRegistro(const VoceRegistro& voce, const QByteArray& ora) {
     QByteArray riga;
-    riga.reserve(160);
-    riga += ora;
-    riga += ' ';
-    riga += voce.Peer.isNull() ? QByteArray("-") : voce.Peer.toString().toLatin1();
-    riga += ' ';
-    riga += Pulito(voce.Metodo);
-    riga += ' ';
-    riga += Pulito(voce.Percorso);
-    riga += ' ';
-    riga += QByteArray::number(voce.Stato);
-    riga += ' ';
-    riga += QByteArray::number(voce.Byte);
-    riga += "B ";
-    riga += QByteArray::number(voce.Microsecondi);
-    riga += "us";
-    if (!voce.Nota.isEmpty()) {
-        riga += ' ';
-        riga += Pulito(voce.Nota.toUtf8());
-    }
+    AggiungiRiga(riga, voce, ora, TestoIndirizzo(voce.Peer));
+    riga.chop(1);
     return riga;
 }
 
 void ScriviRegistro(const VoceRegistro& voce) {
-    // Lines gather while the event loop hands out the requests that arrived together and go
-    // out in one write on its next pass: a system call per request costs more than the
-    // request itself. Whole lines only, so processes sharing the stream never interleave.
+    // Whole lines only, so processes sharing the stream never interleave.
     QMutexLocker blocco(&Serratura());
-    RigheInAttesa() += RigaRegistro(voce, OraCorrente());
-    RigheInAttesa() += '\n';
-    if (RigheInAttesa().size() >= MassimoInAttesa) {
+    AggiungiRiga(RigheInAttesa(), voce, OraCorrente(), IndirizzoCorrente(voce.Peer));
+    if (RigheInAttesa().size() >= MassimoInAttesa || !Raccolta()) {
         blocco.unlock();
         SvuotaRegistro();
-    } else if (!SvuotamentoPrevisto && QCoreApplication::instance()) {
-        SvuotamentoPrevisto = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { SvuotaRegistro(); });
     }
 }
 
@@ -119,13 +177,12 @@ void ScriviNota(const QString& nota) {
 
 void SvuotaRegistro() {
     QMutexLocker blocco(&Serratura());
-    SvuotamentoPrevisto = false;
     QByteArray& righe = RigheInAttesa();
     if (righe.isEmpty())
         return;
     std::fwrite(righe.constData(), 1, static_cast<size_t>(righe.size()), stderr);
     std::fflush(stderr);
-    righe.clear();
+    righe.truncate(0); // keeps its room for the next lines
 }
 
 void InstradaMessaggiQt() {

@@ -18,7 +18,8 @@ struct VoceRegistro {
     QString Nota;
 };
 
-// Queues the line; it reaches standard error on the event loop's next pass.
+// Queues the line: from the HTTP thread it reaches standard error before the event loop
+// waits again, from any other thread at once.
 void ScriviRegistro(const VoceRegistro& voce);
 // A line of its own for what happened outside a request (the database lost and found again,
 // a message of Qt's): the request's fields are "-".

@@ -57,6 +57,8 @@ QByteArray Motivo(int stato) {
 // The answer as the HTTP layer's own responder writes it, so that it can go out later, when
 // the database has answered, in the order of the requests.
 QByteArray Messaggio(const Risposta& risposta, bool chiudi) {
+    if (!risposta.Intera[chiudi].isEmpty())
+        return risposta.Intera[chiudi];
     QByteArray testo = "HTTP/1.1 " + QByteArray::number(risposta.Stato) + ' ' +
                        Motivo(risposta.Stato) +
                        "\r\nContent-Type: text/plain; charset=utf-8\r\n"
@@ -82,9 +84,10 @@ bool AggiornamentoWebSocket(const QHttpServerRequest& request) {
 
 ServerQuadrivo::ServerQuadrivo(const QString& database, const Archivio::Impostazioni& impostazioni,
                                const LimitiServer& limiti, const QList<ListaLetta>& liste,
-                               QObject* parent)
+                               bool raggiungibile, QObject* parent)
     : QAbstractHttpServer(parent), Limiti(limiti),
-      PerIndirizzo(limiti.InviiAlMinuto, limiti.RaffichaInvii, limiti.NomiNuoviAlGiorno) {
+      PerIndirizzo(limiti.InviiAlMinuto, limiti.RaffichaInvii, limiti.NomiNuoviAlGiorno),
+      Irraggiungibile(!raggiungibile) {
     Orologio.start();
     for (const ListaLetta& lista : liste)
         Aggiorna(lista);
@@ -94,7 +97,7 @@ ServerQuadrivo::ServerQuadrivo(const QString& database, const Archivio::Impostaz
             Consegnati(esiti, lette);
         });
     Lettore = std::make_unique<LettoreClassifiche>(
-        database, impostazioni, this, Generazione, limiti.Giochi,
+        database, impostazioni, this, Generazione, Irraggiungibile, limiti.Giochi,
         [this](const ListaLetta& lista) { Aggiorna(lista); });
 }
 
@@ -120,19 +123,29 @@ bool ServerQuadrivo::handleRequest(const QHttpServerRequest& request, QTcpSocket
     voce.InizioNs = Orologio.nsecsElapsed();
     voce.Peer = Cliente(request);
     voce.Metodo = NomeMetodo(request.method());
-    voce.Percorso = request.url().path(QUrl::FullyEncoded).toUtf8();
+    const QUrl url = request.url();
+    const QString percorso = url.path(QUrl::FullyEncoded);
+    voce.Percorso = percorso.toLatin1(); // fully encoded: ASCII
     voce.Chiudi = GuardiaConnessioni::ChiudiDopoRisposta(socket);
     for (const auto& [nome, valore] : request.headers())
         if (nome.compare("connection", Qt::CaseInsensitive) == 0 &&
             valore.trimmed().compare("close", Qt::CaseInsensitive) == 0)
             voce.Chiudi = true;
+    std::optional<Risposta> subito =
+        Smista(request, url, percorso, voce.Peer, socket, voce.Biglietto);
     auto coda = Code.find(socket);
+    // Nothing before it on its connection: out at once, without a place in the queue.
+    if (subito && (coda == Code.end() || coda->isEmpty())) {
+        voce.Pronta = true;
+        voce.Esito = std::move(*subito);
+        Invia(socket, voce);
+        return true;
+    }
     if (coda == Code.end()) {
         coda = Code.insert(socket, {});
         connect(socket, &QObject::destroyed, this, [this, socket] { Code.remove(socket); });
     }
     coda->append(voce);
-    const std::optional<Risposta> subito = Smista(request, socket, voce.Biglietto);
     if (subito)
         Completa(socket, voce.Biglietto, *subito);
     return true;
@@ -152,25 +165,24 @@ void ServerQuadrivo::missingHandler(const QHttpServerRequest& request, QTcpSocke
     ScriviRegistro(voce);
 }
 
-std::optional<Risposta> ServerQuadrivo::Smista(const QHttpServerRequest& request,
+std::optional<Risposta> ServerQuadrivo::Smista(const QHttpServerRequest& request, const QUrl& url,
+                                               const QString& percorso, const QHostAddress& cliente,
                                                QTcpSocket* socket, quint64 biglietto) {
     if (request.method() != QHttpServerRequest::Method::Get)
         return Risposta::Errore(405, QStringLiteral("only GET"));
-    const QUrl url = request.url();
     const QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
-    if (url.path(QUrl::FullyEncoded).size() + query.size() > MassimoUrl)
+    if (percorso.size() + query.size() > MassimoUrl)
         return Risposta::Errore(414, QStringLiteral("request too long"));
     if (request.body().size() > MassimoCorpo)
         return Risposta::Errore(413, QStringLiteral("request body too large"));
 
-    const QString percorso = url.path(QUrl::FullyEncoded);
     const bool punteggi = percorso == PercorsoPunteggi;
     if (!punteggi && percorso != PercorsoNotifiche)
         return Risposta::Errore(404, QStringLiteral("not found"));
     const ParametriRichiesta parametri = LeggiParametri(query);
     if (!parametri.Valido())
         return Risposta::Errore(400, QStringLiteral("bad query: ") + parametri.Errore);
-    return punteggi ? Punteggi(parametri, Cliente(request), socket, biglietto)
+    return punteggi ? Punteggi(parametri, cliente, socket, biglietto)
                     : Notizie(parametri, socket, biglietto);
 }
 
@@ -182,8 +194,9 @@ std::optional<Risposta> ServerQuadrivo::Punteggi(const ParametriRichiesta& param
         return Risposta::Errore(400, QStringLiteral("game_name missing or too long"));
 
     int presenti = 0;
-    for (const QString& chiave : ChiaviInvio())
-        presenti += parametri.Contiene(chiave) ? 1 : 0;
+    if (parametri.Valori.size() > 1)
+        for (const QString& chiave : ChiaviInvio())
+            presenti += parametri.Contiene(chiave) ? 1 : 0;
     if (presenti != 0 && presenti != ChiaviInvio().size())
         return Risposta::Errore(400, QStringLiteral("incomplete submission"));
 
@@ -197,6 +210,7 @@ std::optional<Risposta> ServerQuadrivo::Punteggi(const ParametriRichiesta& param
             if (pronta == Liste.constEnd())
                 return NonDisponibile(QStringLiteral("no list read yet"));
             risposta.Corpo = pronta->Corpo;
+            risposta.Intera = pronta->Intera;
         }
         return risposta;
     };
@@ -221,6 +235,8 @@ std::optional<Risposta> ServerQuadrivo::Punteggi(const ParametriRichiesta& param
     const qint64 giorno = QDateTime::currentSecsSinceEpoch() / 86'400;
     if (!PerIndirizzo.NomeConcesso(chiave, esito.Accettato->Nome, giorno))
         return Risposta::Errore(429, QStringLiteral("too many new names today"));
+    if (Irraggiungibile.load())
+        return NonDisponibile(QStringLiteral("database unreachable"));
     if (Invii.size() >= Limiti::InviiInCoda)
         return NonDisponibile(QStringLiteral("too many submissions waiting"));
     Invii.insert(biglietto, {socket, gioco});
@@ -238,6 +254,8 @@ std::optional<Risposta> ServerQuadrivo::Notizie(const ParametriRichiesta& parame
     const std::optional<qint32> ultimo = NumeroIntero(parametri.Valore(QStringLiteral("msg_id")));
     if (!ultimo)
         return Risposta::Errore(400, QStringLiteral("msg_id missing or not a whole number"));
+    if (Irraggiungibile.load())
+        return NonDisponibile(QStringLiteral("database unreachable"));
     const QPointer<QTcpSocket> destinatario(socket);
     Lettore->ChiediNotifica(
         gioco, versione, *ultimo,
@@ -257,10 +275,18 @@ std::optional<Risposta> ServerQuadrivo::Notizie(const ParametriRichiesta& parame
 
 void ServerQuadrivo::Aggiorna(const ListaLetta& lista) {
     auto voce = Liste.find(lista.Gioco);
+    if (voce != Liste.end() && lista.Generazione < voce->Generazione)
+        return;
     if (voce == Liste.end())
-        Liste.insert(lista.Gioco, {lista.Corpo, lista.Generazione});
-    else if (lista.Generazione >= voce->Generazione)
-        *voce = {lista.Corpo, lista.Generazione};
+        voce = Liste.insert(lista.Gioco, {});
+    voce->Generazione = lista.Generazione;
+    // The board changes far less often than it is asked for: its answer is written once.
+    if (voce->Corpo != lista.Corpo || voce->Intera[0].isEmpty()) {
+        Risposta risposta;
+        risposta.Corpo = lista.Corpo;
+        voce->Corpo = lista.Corpo;
+        voce->Intera = {Messaggio(risposta, false), Messaggio(risposta, true)};
+    }
 }
 
 void ServerQuadrivo::Consegnati(const QList<EsitoScrittura>& esiti,
@@ -273,7 +299,9 @@ void ServerQuadrivo::Consegnati(const QList<EsitoScrittura>& esiti,
         if (!esito.Registrato) {
             risposta = NonDisponibile(esito.Errore);
         } else {
-            risposta.Corpo = Liste.value(invio.Gioco).Corpo;
+            const ListaPronta lista = Liste.value(invio.Gioco);
+            risposta.Corpo = lista.Corpo;
+            risposta.Intera = lista.Intera;
             risposta.Nota = QStringLiteral("submission recorded");
         }
         Completa(invio.Socket, esito.Biglietto, risposta);
@@ -302,21 +330,27 @@ void ServerQuadrivo::Scarica(QTcpSocket* socket) {
     QList<InAttesa>& coda = Code[socket];
     while (!coda.isEmpty() && coda.constFirst().Pronta) {
         const InAttesa voce = coda.takeFirst();
-        if (socket->state() == QAbstractSocket::ConnectedState)
-            socket->write(Messaggio(voce.Esito, voce.Chiudi));
-        VoceRegistro riga;
-        riga.Peer = voce.Peer;
-        riga.Metodo = voce.Metodo;
-        riga.Percorso = voce.Percorso;
-        riga.Stato = voce.Esito.Stato;
-        riga.Byte = voce.Esito.Corpo.size();
-        riga.Microsecondi = (Orologio.nsecsElapsed() - voce.InizioNs) / 1000;
-        riga.Nota = voce.Esito.Nota;
-        ScriviRegistro(riga);
+        Invia(socket, voce);
         if (voce.Chiudi) {
-            socket->disconnectFromHost();
             coda.clear();
             return;
         }
     }
+}
+
+// Writes one answer with its log line, and closes the connection after it when asked.
+void ServerQuadrivo::Invia(QTcpSocket* socket, const InAttesa& voce) {
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->write(Messaggio(voce.Esito, voce.Chiudi));
+    VoceRegistro riga;
+    riga.Peer = voce.Peer;
+    riga.Metodo = voce.Metodo;
+    riga.Percorso = voce.Percorso;
+    riga.Stato = voce.Esito.Stato;
+    riga.Byte = voce.Esito.Corpo.size();
+    riga.Microsecondi = (Orologio.nsecsElapsed() - voce.InizioNs) / 1000;
+    riga.Nota = voce.Esito.Nota;
+    ScriviRegistro(riga);
+    if (voce.Chiudi)
+        socket->disconnectFromHost();
 }

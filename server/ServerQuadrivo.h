@@ -25,10 +25,11 @@ class ServerQuadrivo : public QAbstractHttpServer {
     static constexpr qsizetype MassimoUrl = 2048;
     static constexpr qsizetype MassimoCorpo = 1024;
 
-    // liste: the boards as read at start, served until the reader has fresher ones.
+    // liste: the boards as read at start, served until the reader has fresher ones;
+    // raggiungibile: whether the database answered at start.
     ServerQuadrivo(const QString& database, const Archivio::Impostazioni& impostazioni,
                    const LimitiServer& limiti, const QList<ListaLetta>& liste,
-                   QObject* parent = nullptr);
+                   bool raggiungibile = true, QObject* parent = nullptr);
     ~ServerQuadrivo() override;
 
     // Submissions from this address are counted by the client address it forwards.
@@ -50,8 +51,9 @@ class ServerQuadrivo : public QAbstractHttpServer {
     };
 
     // Either an answer now, or nothing and the ticket is answered later through Completa.
-    std::optional<Risposta> Smista(const QHttpServerRequest& request, QTcpSocket* socket,
-                                   quint64 biglietto);
+    std::optional<Risposta> Smista(const QHttpServerRequest& request, const QUrl& url,
+                                   const QString& percorso, const QHostAddress& cliente,
+                                   QTcpSocket* socket, quint64 biglietto);
     std::optional<Risposta> Punteggi(const ParametriRichiesta& parametri,
                                      const QHostAddress& cliente, QTcpSocket* socket,
                                      quint64 biglietto);
@@ -59,6 +61,7 @@ class ServerQuadrivo : public QAbstractHttpServer {
                                     quint64 biglietto);
     void Completa(const QPointer<QTcpSocket>& socket, quint64 biglietto, const Risposta& risposta);
     void Scarica(QTcpSocket* socket);
+    void Invia(QTcpSocket* socket, const InAttesa& voce);
     void Consegnati(const QList<EsitoScrittura>& esiti, const QList<ListaLetta>& liste);
     void Aggiorna(const ListaLetta& lista);
     QHostAddress Cliente(const QHttpServerRequest& request) const;
@@ -72,6 +75,7 @@ class ServerQuadrivo : public QAbstractHttpServer {
 
     struct ListaPronta {
         QByteArray Corpo;
+        std::array<QByteArray, 2> Intera; // as in Risposta
         quint64 Generazione = 0;
     };
     QHash<QString, ListaPronta> Liste;
@@ -83,6 +87,7 @@ class ServerQuadrivo : public QAbstractHttpServer {
     QHash<quint64, InvioInCorso> Invii;
 
     std::atomic<quint64> Generazione{0};
+    std::atomic<bool> Irraggiungibile{false};
     std::unique_ptr<ScrittorePunteggi> Scrittore;
     std::unique_ptr<LettoreClassifiche> Lettore;
 };

@@ -107,21 +107,36 @@ int main(int argc, char* argv[]) {
     impostazioni.Crea = opzioni.Crea;
     impostazioni.AttesaMs = opzioni.Limiti.AttesaDatabaseMs;
     QList<ListaLetta> liste;
+    bool raggiungibile = true;
     {
         // Checked here, so a wrong address or a missing file stops the program at once; the
         // database threads open their own connections.
+        impostazioni.ConnettiSubito = false;
         const std::unique_ptr<Archivio> archivio =
             Archivio::Apri(opzioni.Database, impostazioni, &errore);
         if (!archivio)
             return Errore(errore, 1);
+        raggiungibile = archivio->Collega();
         if (opzioni.AggiungiNotifica)
-            return AggiungiNotifica(*archivio, opzioni);
-        liste = LeggiListe(*archivio, opzioni.Limiti.Giochi, 0);
+            return raggiungibile ? AggiungiNotifica(*archivio, opzioni)
+                                 : Errore(archivio->UltimoErrore(), 1);
+        // A PostgreSQL server elsewhere may come up after this one, or be restarting: serve
+        // anyway and keep trying in the background. SQLite is a file here: its failure is not
+        // going to mend itself.
+        if (!raggiungibile && !archivio->PostgreSqlUsato())
+            return Errore(archivio->UltimoErrore(), 1);
+        if (raggiungibile)
+            liste = LeggiListe(*archivio, opzioni.Limiti.Giochi, 0);
+        else
+            ScriviNota(QStringLiteral("database unreachable at start, trying again in the "
+                                      "background; meanwhile lists, submissions and news get "
+                                      "503: ") +
+                       archivio->UltimoErrore());
     }
     impostazioni.Crea = false;
     AdattaDescrittori(opzioni.Limiti);
 
-    ServerQuadrivo server(opzioni.Database, impostazioni, opzioni.Limiti, liste);
+    ServerQuadrivo server(opzioni.Database, impostazioni, opzioni.Limiti, liste, raggiungibile);
     auto* ascolto = new GuardiaConnessioni(opzioni.Limiti);
     if (!ascolto->listen(opzioni.Indirizzo, opzioni.Porta))
         return Errore(QStringLiteral("cannot listen on %1:%2")

@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 namespace {
 // Generous: the sanitizer build starts and answers several times slower.
 constexpr int AttesaMs = 20'000;
@@ -44,6 +46,15 @@ bool ServerDiProva::Avvia(QString* errore) {
     QObject::disconnect(&Processo, &QProcess::readyReadStandardError, nullptr, nullptr);
     QObject::connect(&Processo, &QProcess::readyReadStandardError,
                      [this] { Errori += Processo.readAllStandardError(); });
+    const int massimo = MassimoDescrittori;
+    Processo.setChildProcessModifier([massimo] {
+        if (massimo > 0) {
+            const struct rlimit limite {
+                static_cast<rlim_t>(massimo), static_cast<rlim_t>(massimo)
+            };
+            ::setrlimit(RLIMIT_NOFILE, &limite);
+        }
+    });
     Processo.start();
     QByteArray uscita;
     const QRegularExpression riga(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)\\n"));

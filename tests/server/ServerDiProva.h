@@ -40,12 +40,15 @@ class ServerDiProva {
     int Comando(const QStringList& argomenti, QByteArray* uscita = nullptr) const;
 
     qint64 Pid() const { return Processo.processId(); }
+    // Starts the server with this many descriptors at most (soft and hard limit); 0: as is.
+    void LimitaDescrittori(int massimo) { MassimoDescrittori = massimo; }
 
   private:
     QString Database;
     QStringList Argomenti;
     QProcess Processo;
     quint16 PortaAscolto = 0;
+    int MassimoDescrittori = 0;
     QByteArray Errori;
     QNetworkAccessManager Rete;
 };

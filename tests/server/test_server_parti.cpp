@@ -325,6 +325,29 @@ class TestServerParti : public QObject {
         QVERIFY(riga.contains("... 404 10B 7us nota?falsa"));
     }
 
+    // Paths of plain ASCII take a short way into the line: the same rules hold on it.
+    void percorsoNelRegistro_data() {
+        QTest::addColumn<QByteArray>("percorso");
+        QTest::addColumn<QByteArray>("scritto");
+        QTest::newRow("120 caratteri, interi") << QByteArray(120, 'a') << QByteArray(120, 'a');
+        QTest::newRow("121 caratteri, tagliati")
+            << QByteArray(121, 'a') << QByteArray(120, 'a') + "...";
+        QTest::newRow("DEL") << QByteArray("/a\x7f") << QByteArray("/a?");
+        QTest::newRow("tabulazione") << QByteArray("/a\tb") << QByteArray("/a?b");
+        QTest::newRow("spazio e tilde") << QByteArray("/a b~") << QByteArray("/a b~");
+    }
+    void percorsoNelRegistro() {
+        QFETCH(QByteArray, percorso);
+        QFETCH(QByteArray, scritto);
+        VoceRegistro voce;
+        voce.Metodo = "GET";
+        voce.Percorso = percorso;
+        voce.Stato = 200;
+        voce.Byte = 12345678901;
+        voce.Microsecondi = -1;
+        QCOMPARE(RigaRegistro(voce, "ORA"), "ORA - GET " + scritto + " 200 12345678901B -1us");
+    }
+
     // The cut falls between characters, never inside one; C1 and bidirectional controls
     // are replaced like the others.
     void rigaRegistroUtf8() {

@@ -1,6 +1,7 @@
 // The server as a public service, against the real program: what one client address may
 // take (connections, slow requests, submissions, names) and that other addresses are still
-// served; a locked or vanished database; pipelined requests; the limits as options.
+// served; a locked, vanished or unreachable database; running short of descriptors;
+// pipelined requests; the limits as options.
 // On loopback a second client address is 127.0.0.2, which Linux routes to 127.0.0.1.
 
 #include "DatabaseDiProva.h"
@@ -12,9 +13,13 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 #include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace RichiesteDiProva;
 
@@ -62,6 +67,33 @@ QByteArray Richiesta(const QByteArray& obiettivo, const QByteArray& altro = {}) 
 
 int Stato(const QByteArray& risposta) {
     return risposta.startsWith("HTTP/1.1 ") ? risposta.mid(9, 3).toInt() : 0;
+}
+
+// CPU time the process has spent so far, all its threads, user and system, in ms.
+qint64 TempoCpuMs(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray riga = stat.readAll();
+    // After the command name in parentheses: state is the first field, utime the 12th.
+    const QList<QByteArray> campi = riga.mid(riga.lastIndexOf(')') + 2).split(' ');
+    if (campi.size() < 13)
+        return -1;
+    const qint64 tic = campi[11].toLongLong() + campi[12].toLongLong();
+    return tic * 1000 / ::sysconf(_SC_CLK_TCK);
+}
+
+// The lowest descriptor number the process has free: the next one it opens.
+int PrimoDescrittoreLibero(qint64 pid) {
+    const QStringList nomi = QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+                                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QSet<int> aperti;
+    for (const QString& nome : nomi)
+        aperti.insert(nome.toInt());
+    int libero = 0;
+    while (aperti.contains(libero))
+        ++libero;
+    return libero;
 }
 
 } // namespace
@@ -291,6 +323,115 @@ class TestServerServizio : public QObject {
         QCOMPARE(dopo.Stato, 200);
         QCOMPARE(dopo.Corpo, QByteArray("1|Bruno|200;2|Anna|100;"));
         QCOMPARE(server.Ferma(), 0);
+    }
+
+    // A PostgreSQL host that takes connections and never answers: the server starts after
+    // one connection time-out instead of hanging or giving up, and then lists (none read
+    // yet), submissions and news get 503 at once, every time; only the background reader
+    // keeps trying, with pauses, so few connections reach the host.
+    void databaseIrraggiungibile() {
+        QTcpServer muto;
+        QVERIFY(muto.listen(QHostAddress::LocalHost));
+        int tentativi = 0;
+        QObject::connect(&muto, &QTcpServer::newConnection, [&] {
+            while (muto.nextPendingConnection())
+                ++tentativi; // kept open, children of muto, never answered
+        });
+        ServerDiProva server(
+            QStringLiteral("postgresql://x@127.0.0.1:%1/db").arg(muto.serverPort()),
+            {"--database-timeout", "500", "--submissions-per-minute", "0"});
+        QElapsedTimer t;
+        t.start();
+        QString errore;
+        QVERIFY2(server.Avvia(&errore), qPrintable(errore));
+        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(tentativi >= 1);
+
+        const QList<QByteArray> richieste{Lista(), Invio("Anna", "100"), Notizie("0"),
+                                          Invio("Bruno", "200")};
+        t.restart();
+        for (int giro = 0; giro < 3; ++giro) {
+            for (const QByteArray& richiesta : richieste) {
+                QElapsedTimer una;
+                una.start();
+                const RispostaHttp risposta = server.Chiedi(richiesta);
+                QVERIFY2(risposta.Stato == 503, richiesta.constData());
+                QCOMPARE(risposta.Corpo, QByteArray("database unavailable\n"));
+                QVERIFY2(una.elapsed() < 500, qPrintable(QStringLiteral("%1: %2 ms")
+                                                             .arg(QString::fromLatin1(richiesta))
+                                                             .arg(una.elapsed())));
+            }
+            QTest::qWait(700);
+        }
+        // One at start, then the reader's: each blocks it up to the 2 s connection time-out.
+        const int consentiti = 2 + static_cast<int>(t.elapsed() / 2000);
+        QVERIFY2(tentativi <= consentiti, qPrintable(QString::number(tentativi)));
+        QCOMPARE(server.Ferma(), 0);
+        QVERIFY2(server.Registro().contains("database unreachable at start"),
+                 server.Registro().constData());
+    }
+
+    // Out of descriptors, the server neither spins nor drops what it holds: the connections
+    // beyond wait in the kernel's queue and are served once others close. Either by the cap
+    // drawn from the descriptor limit at start, or by a limit lowered under the running
+    // server to one above what it has open, so that the next accept() but one would fail.
+    void descrittoriEsauriti_data() {
+        QTest::addColumn<int>("limiteAvvio"); // 0: as it is
+        QTest::addColumn<bool>("abbassa");
+        QTest::addColumn<int>("vecchie");
+        QTest::addColumn<int>("nuove");
+        QTest::addColumn<int>("servite"); // of the new ones, at most, before the old ones close
+        QTest::newRow("limite di 64 all'avvio") << 64 << false << 32 << 8 << 0;
+        QTest::newRow("limite abbassato a un descrittore libero") << 0 << true << 12 << 10 << 1;
+    }
+    void descrittoriEsauriti() {
+        QFETCH(int, limiteAvvio);
+        QFETCH(bool, abbassa);
+        QFETCH(int, vecchie);
+        QFETCH(int, nuove);
+        QFETCH(int, servite);
+        DatabaseDiProva db(QStringLiteral("sqlite"));
+        ServerDiProva server(db.IndirizzoDatabase(), {"--max-connections-per-address", "0"});
+        server.LimitaDescrittori(limiteAvvio);
+        QString errore;
+        QVERIFY2(server.Avvia(&errore), qPrintable(errore));
+        const qint64 pid = server.Pid();
+
+        std::vector<std::unique_ptr<Cliente>> aperte;
+        for (int i = 0; i < vecchie; ++i) {
+            aperte.push_back(std::make_unique<Cliente>(server.Porta()));
+            aperte.back()->Scrivi(Richiesta(Lista()));
+            QVERIFY2(aperte.back()->Aspetta(1), qPrintable(QString::number(i)));
+        }
+        if (abbassa) {
+            struct rlimit limite {};
+            QCOMPARE(::prlimit(static_cast<pid_t>(pid), RLIMIT_NOFILE, nullptr, &limite), 0);
+            limite.rlim_cur = static_cast<rlim_t>(PrimoDescrittoreLibero(pid) + 1);
+            QCOMPARE(::prlimit(static_cast<pid_t>(pid), RLIMIT_NOFILE, &limite, nullptr), 0);
+        }
+        std::vector<std::unique_ptr<Cliente>> inAttesa;
+        for (int i = 0; i < nuove; ++i) {
+            inAttesa.push_back(std::make_unique<Cliente>(server.Porta()));
+            inAttesa.back()->Scrivi(Richiesta(Lista(), "Connection: close\r\n"));
+        }
+        const qint64 prima = TempoCpuMs(pid);
+        QTest::qWait(2000);
+        const qint64 speso = TempoCpuMs(pid) - prima;
+        QVERIFY(prima >= 0);
+        QVERIFY2(speso < 300, qPrintable(QStringLiteral("%1 ms of CPU in 2 s").arg(speso)));
+        const auto risposte = std::count_if(inAttesa.begin(), inAttesa.end(),
+                                            [](const auto& c) { return !c->Ricevuto.isEmpty(); });
+        QVERIFY2(risposte <= servite, qPrintable(QString::number(risposte)));
+
+        aperte.clear();
+        for (int i = 0; i < nuove; ++i) {
+            QVERIFY2(inAttesa[i]->Aspetta(1, 10'000), qPrintable(QString::number(i)));
+            QCOMPARE(Stato(inAttesa[i]->Ricevuto), 200);
+        }
+        QCOMPARE(server.Ferma(), 0);
+        if (limiteAvvio > 0)
+            QVERIFY2(server.Registro().contains("only 64 descriptors: at most 32 connections"),
+                     server.Registro().constData());
     }
 
     // The SQLite file deleted under the running server: submissions are refused and logged,
