@@ -17,7 +17,11 @@ cluster=${1:-}
 cartella=$(mktemp -d)
 processi=()
 fine() {
-    for p in "${processi[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+    # Servers started inside $(...) are known only by the files they left their ids in.
+    for p in "${processi[@]}" $(cat "$cartella"/pid-* 2>/dev/null); do
+        kill "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
     rm -rf "$cartella"
 }
 trap fine EXIT
@@ -39,7 +43,7 @@ avvia_server() {
     "$server" --port "$porta" --database "$database" --create \
         --max-connections-per-address 0 --submissions-per-minute 0 --new-names-per-day 0 \
         --games Quadrivo,Carico >/dev/null 2>"$cartella/registro-$porta" &
-    processi+=($!)
+    echo $! >"$cartella/pid-$porta"
     for _ in $(seq 50); do
         (: </dev/tcp/127.0.0.1/"$porta") 2>/dev/null && break
         sleep 0.1
