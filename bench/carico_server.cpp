@@ -5,18 +5,24 @@
 //
 //   carico_server --port N [--mode list|submit] [--connections 64] [--seconds 5]
 //                 [--database SPEC]   (submit: count the rows afterwards)
+//   carico_server --bare-server N     (the ceiling: the bare HTTP layer, a fixed answer)
 
 #include "ValoreControllo.h"
 
+#include <QAbstractHttpServer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -28,6 +34,7 @@ const QString Gioco = QStringLiteral("Carico");
 struct Conteggi {
     qint64 Riuscite = 0;
     qint64 Fallite = 0;
+    std::vector<qint64> Latenze; // microseconds of each answer
 };
 
 class Connessione : public QObject {
@@ -66,6 +73,7 @@ class Connessione : public QObject {
         }
         Socket.write("GET " + obiettivo + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         InAttesa = true;
+        Partenza.start();
     }
 
     // One answer is complete when its headers and Content-Length bytes of body are in.
@@ -84,6 +92,7 @@ class Connessione : public QObject {
                              .toLongLong();
             if (Buffer.size() < fine + 4 + lunghezza)
                 return;
+            Totali.Latenze.push_back(Partenza.nsecsElapsed() / 1000);
             if (Buffer.startsWith("HTTP/1.1 200 "))
                 ++Totali.Riuscite;
             else
@@ -101,7 +110,27 @@ class Connessione : public QObject {
     qint32 Numero = 0;
     QTcpSocket Socket;
     QByteArray Buffer;
+    QElapsedTimer Partenza;
 };
+
+// The stack's ceiling: the bare HTTP layer answering a fixed string, nothing else.
+class ServerNudo : public QAbstractHttpServer {
+  protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+        makeResponder(request, socket)
+            .write("1|Anna|100;", {{"Content-Type", "text/plain; charset=utf-8"}},
+                   QHttpServerResponder::StatusCode::Ok);
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+};
+
+double Percentile(std::vector<qint64> valori, double quota) {
+    if (valori.empty())
+        return 0;
+    std::sort(valori.begin(), valori.end());
+    return static_cast<double>(valori[static_cast<size_t>(quota * (valori.size() - 1))]) / 1000.0;
+}
 
 qint64 ContaRighe(const QString& indirizzo, QString* errore) {
     qint64 righe = -1;
@@ -150,8 +179,20 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption database(QStringLiteral("database"),
                                       QStringLiteral("Database to count the rows in (submit)."),
                                       QStringLiteral("SPEC"));
-    parser.addOptions({porta, modo, connessioni, secondi, database});
+    const QCommandLineOption nudo(QStringLiteral("bare-server"),
+                                  QStringLiteral("Serve a fixed string on this port until killed."),
+                                  QStringLiteral("N"));
+    parser.addOptions({porta, modo, connessioni, secondi, database, nudo});
     parser.process(app);
+    if (parser.isSet(nudo)) {
+        ServerNudo server;
+        auto* ascolto = new QTcpServer;
+        if (!ascolto->listen(QHostAddress::LocalHost,
+                             static_cast<quint16>(parser.value(nudo).toUInt())))
+            return 1;
+        server.bind(ascolto);
+        return app.exec();
+    }
     const bool invii = parser.value(modo) == QLatin1String("submit");
     const int quante = qBound(1, parser.value(connessioni).toInt(), 1000);
     const int durata = qBound(1, parser.value(secondi).toInt(), 600);
@@ -175,11 +216,13 @@ int main(int argc, char* argv[]) {
     for (const auto& c : tutte)
         incompiute += c->InAttesa ? 1 : 0;
 
-    std::printf("%s: %lld answered 200, %lld failed, %lld unanswered, %.0f requests/s "
-                "(%d connections, %d s)\n",
+    std::printf("%s: %lld answered 200, %lld failed, %lld unanswered, %.0f requests/s, "
+                "p50 %.2f ms, p99 %.2f ms (%d connections, %d s)\n",
                 invii ? "submit" : "list", static_cast<long long>(conteggi.Riuscite),
                 static_cast<long long>(conteggi.Fallite), static_cast<long long>(incompiute),
-                static_cast<double>(conteggi.Riuscite) / trascorsi, quante, durata);
+                static_cast<double>(conteggi.Riuscite) / trascorsi,
+                Percentile(conteggi.Latenze, 0.5), Percentile(conteggi.Latenze, 0.99), quante,
+                durata);
     int esito = conteggi.Fallite == 0 && incompiute == 0 && conteggi.Riuscite > 0 ? 0 : 1;
     if (invii && parser.isSet(database)) {
         QString errore;

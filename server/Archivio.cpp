@@ -2,10 +2,17 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QUrl>
 #include <QVariant>
+
+#include "Limiti.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,8 +70,10 @@ QString Testo(const QString& testo) {
 
 } // namespace
 
-std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo, QString* errore) {
+std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo, const Impostazioni& impostazioni,
+                                         QString* errore) {
     std::unique_ptr<Archivio> archivio(new Archivio);
+    archivio->AttesaMs = impostazioni.AttesaMs;
     archivio->NomeConnessione = QStringLiteral("quadrivo-%1").arg(++ProssimaConnessione);
 
     if (indirizzo.startsWith(QLatin1String("postgresql://"))) {
@@ -88,9 +97,18 @@ std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo, QString* erro
         archivio->Db.setPort(url.port(5432));
         archivio->Db.setUserName(url.userName());
         archivio->Db.setDatabaseName(nomeDb);
-        archivio->Db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        // libpq waits at least 2 s; an unreachable host costs that once per reconnection.
+        archivio->Db.setConnectOptions(QStringLiteral("connect_timeout=%1")
+                                           .arg(qMax(2, (impostazioni.AttesaMs + 999) / 1000)));
     } else if (indirizzo.endsWith(QLatin1String(".sqlite"))) {
         const QFileInfo file(indirizzo);
+        // A mistyped path must not start an empty board that looks like the real one.
+        if (!file.exists() && !impostazioni.Crea) {
+            *errore = QStringLiteral("no database at %1: check --database, or add --create to "
+                                     "start a new one there")
+                          .arg(file.absoluteFilePath());
+            return nullptr;
+        }
         if (!QDir().mkpath(file.absolutePath())) {
             *errore = QStringLiteral("cannot create the folder %1").arg(file.absolutePath());
             return nullptr;
@@ -98,8 +116,11 @@ std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo, QString* erro
         archivio->Db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), archivio->NomeConnessione);
         archivio->Db.setDatabaseName(file.absoluteFilePath());
-        // Another server process on the same file may hold the write lock for a moment.
-        archivio->Db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        archivio->Percorso = file.absoluteFilePath();
+        // Another process on the same file may hold the write lock for a moment; longer than
+        // that, the submission is refused rather than kept waiting.
+        archivio->Db.setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(impostazioni.AttesaMs));
     } else {
         *errore = QStringLiteral("--database: neither a path ending in .sqlite nor a "
                                  "postgresql:// address: %1")
@@ -112,7 +133,7 @@ std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo, QString* erro
                 .arg(archivio->PostgreSql ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"));
         return nullptr;
     }
-    if (!archivio->Connetti() || !archivio->CreaSchema() || !archivio->Prepara()) {
+    if (impostazioni.ConnettiSubito && !archivio->Riconnetti()) {
         *errore = archivio->Errore;
         return nullptr;
     }
@@ -121,6 +142,8 @@ std::unique_ptr<Archivio> Archivio::Apri(const QString& indirizzo, QString* erro
 
 Archivio::~Archivio() {
     Scollega();
+    if (Descrittore >= 0)
+        ::close(Descrittore);
     Db = QSqlDatabase();
     if (!NomeConnessione.isEmpty())
         QSqlDatabase::removeDatabase(NomeConnessione);
@@ -132,9 +155,12 @@ bool Archivio::Connetti() {
         return false;
     }
     if (PostgreSql) {
-        // "already exists, skipping" notices would break the one-line-per-request log.
+        // "already exists, skipping" notices would break the one-line-per-request log. A row
+        // lock or a slow statement costs a submission a refusal, not an endless wait.
         QSqlQuery avvisi(Db);
-        if (!avvisi.exec(QStringLiteral("SET client_min_messages TO WARNING"))) {
+        if (!avvisi.exec(QStringLiteral("SET client_min_messages TO WARNING")) ||
+            !avvisi.exec(QStringLiteral("SET statement_timeout = %1").arg(AttesaMs)) ||
+            !avvisi.exec(QStringLiteral("SET lock_timeout = %1").arg(AttesaMs))) {
             Errore = QStringLiteral("cannot set up PostgreSQL: %1").arg(avvisi.lastError().text());
             return false;
         }
@@ -146,7 +172,19 @@ bool Archivio::Connetti() {
             Errore = QStringLiteral("cannot set up SQLite: %1").arg(pragma.lastError().text());
             return false;
         }
+        if (Descrittore < 0)
+            Descrittore = ::open(QFile::encodeName(Percorso).constData(), O_RDONLY | O_CLOEXEC);
     }
+    return true;
+}
+
+// Connects, creates the schema the first time, prepares the statements.
+bool Archivio::Riconnetti() {
+    if (!Connetti() || (!SchemaPronto && !CreaSchema()) || !Prepara()) {
+        Scollega();
+        return false;
+    }
+    SchemaPronto = true;
     return true;
 }
 
@@ -186,6 +224,7 @@ bool Archivio::Prepara() {
 }
 
 void Archivio::Scollega() {
+    InTransazione = false;
     QueryRegistra.reset();
     QueryMigliori.reset();
     QueryNotifica.reset();
@@ -194,11 +233,62 @@ void Archivio::Scollega() {
     Db.close();
 }
 
-// Reconnects after a lost connection: the request that found it lost failed, this one goes on.
+// Reconnects after a lost connection, with a pause that doubles after each failed attempt:
+// while the database is away, work is refused at once instead of waiting for a connection
+// time-out each time.
 bool Archivio::Pronto() {
     if (QueryRegistra)
         return true;
-    return Connetti() && Prepara();
+    if (DaUltimoTentativo.isValid() && !DaUltimoTentativo.hasExpired(PausaMs)) {
+        Errore = QStringLiteral("database unreachable, next attempt within %1 ms").arg(PausaMs);
+        return false;
+    }
+    DaUltimoTentativo.start();
+    if (Riconnetti()) {
+        PausaMs = 0;
+        return true;
+    }
+    PausaMs = qBound(Limiti::RiconnessioneMinimaMs, PausaMs * 2, Limiti::RiconnessioneMassimaMs);
+    return false;
+}
+
+bool Archivio::Inizia() {
+    if (!Pronto())
+        return false;
+    if (Db.transaction()) {
+        InTransazione = true;
+        return true;
+    }
+    Errore = Db.lastError().text();
+    Scollega();
+    return false;
+}
+
+bool Archivio::Conferma() {
+    InTransazione = false;
+    if (Db.commit())
+        return true;
+    Errore = Db.lastError().text();
+    Db.rollback();
+    return false;
+}
+
+void Archivio::Annulla() {
+    if (InTransazione && Db.isOpen())
+        Db.rollback();
+    InTransazione = false;
+}
+
+bool Archivio::FileSparito() {
+    if (PostgreSql || Descrittore < 0)
+        return false;
+    struct stat aperto {};
+    struct stat sulPercorso {};
+    if (::fstat(Descrittore, &aperto) != 0)
+        return true;
+    return aperto.st_nlink == 0 ||
+           ::stat(QFile::encodeName(Percorso).constData(), &sulPercorso) != 0 ||
+           aperto.st_ino != sulPercorso.st_ino || aperto.st_dev != sulPercorso.st_dev;
 }
 
 // Runs a prepared statement. A lost connection (a PostgreSQL restart) fails this request and
@@ -208,6 +298,11 @@ bool Archivio::Esegui(QSqlQuery& query) {
         return true;
     Errore = query.lastError().text();
     if (PostgreSql) {
+        // A time-out or a lock leaves the connection sound; a cut one is opened again later.
+        if (InTransazione) {
+            Db.rollback();
+            InTransazione = false;
+        }
         QSqlQuery prova(Db);
         if (!prova.exec(QStringLiteral("SELECT 1")))
             Scollega();
@@ -284,16 +379,11 @@ bool Archivio::AggiungiNotifica(const QString& gioco, const QString& versione, c
     return true;
 }
 
-// SQLite counts the commits of other connections in data_version. PostgreSQL has no such
-// counter, and asking it costs as much as the list itself: there a list kept in memory is
-// trusted for half a second, which a leaderboard shared by several processes can afford.
+// SQLite counts the commits of every other connection in data_version. PostgreSQL has no such
+// counter: there the list is always read again.
 bool Archivio::CambiatoDaAltri() {
-    if (PostgreSql) {
-        if (UltimaLettura.isValid() && !UltimaLettura.hasExpired(ValiditaListaPostgreSqlMs))
-            return false;
-        UltimaLettura.start();
+    if (PostgreSql)
         return true;
-    }
     if (!Pronto())
         return true;
     QSqlQuery& query = *QueryVersioneDati;

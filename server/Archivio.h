@@ -34,9 +34,20 @@ class Archivio {
   public:
     static constexpr int RigheClassifica = 10;
 
+    struct Impostazioni {
+        // An SQLite file that does not exist is created only when this is set.
+        bool Crea = false;
+        // Statement and lock time-out on PostgreSQL, busy time-out on SQLite.
+        int AttesaMs = 2000;
+        // Connect and create the schema now, failing at once; otherwise the first use connects.
+        bool ConnettiSubito = true;
+    };
+
     // indirizzo: a path ending in ".sqlite" or "postgresql://user@host:port/dbname". Opens the
-    // database and creates the schema when missing; nullptr and *errore on failure.
-    static std::unique_ptr<Archivio> Apri(const QString& indirizzo, QString* errore);
+    // database and creates the schema when missing; nullptr and *errore on failure. The
+    // connection belongs to the calling thread.
+    static std::unique_ptr<Archivio> Apri(const QString& indirizzo,
+                                          const Impostazioni& impostazioni, QString* errore);
     ~Archivio();
     Archivio(const Archivio&) = delete;
     Archivio& operator=(const Archivio&) = delete;
@@ -52,16 +63,32 @@ class Archivio {
     bool AggiungiNotifica(const QString& gioco, const QString& versione, const QString& testo,
                           qint32* numero);
 
-    // True when another connection (another server process) may have changed the scores
-    // since the last call, so a list kept in memory must be read again.
+    // Several submissions in one transaction: one commit, one flush to disk.
+    bool Inizia();
+    bool Conferma();
+    void Annulla();
+
+    // True when the scores may have changed since the last call: always on PostgreSQL, which
+    // has no cheap counter; on SQLite when a commit (ours or another process's) came in.
     bool CambiatoDaAltri();
-    static constexpr qint64 ValiditaListaPostgreSqlMs = 500;
+
+    // The SQLite file open here is no longer the one at its path (deleted, or replaced):
+    // whatever is written now is lost at the next start. Never on PostgreSQL.
+    bool FileSparito();
+
+    // Connects now when not connected (or says why not): within the pause after a failed
+    // attempt it fails at once.
+    bool Collega() { return Pronto(); }
+    // The last attempt to connect failed and none has succeeded since.
+    bool Irraggiungibile() const { return PausaMs > 0; }
+    bool PostgreSqlUsato() const { return PostgreSql; }
 
     QString UltimoErrore() const { return Errore; }
 
   private:
     Archivio() = default;
     bool Connetti();
+    bool Riconnetti();
     bool CreaSchema();
     bool Prepara();
     bool Pronto();
@@ -70,11 +97,19 @@ class Archivio {
 
     QString NomeConnessione;
     bool PostgreSql = false;
+    int AttesaMs = 2000;
+    // After a lost connection: when the next attempt may be made, and the pause after it.
+    QElapsedTimer DaUltimoTentativo;
+    int PausaMs = 0;
+    bool SchemaPronto = false;
+    bool InTransazione = false;
+    // SQLite: the file as opened, held open to see it vanish from its path.
+    int Descrittore = -1;
+    QString Percorso;
     QSqlDatabase Db;
     // Prepared once per connection and reused: no statement is parsed twice.
     std::optional<QSqlQuery> QueryRegistra, QueryMigliori, QueryNotifica, QueryAggiungi,
         QueryVersioneDati;
     qint64 VersioneDati = -1;
-    QElapsedTimer UltimaLettura;
     QString Errore;
 };

@@ -1,6 +1,7 @@
 #include "ParametriRichiesta.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +19,10 @@ int ValoreEsadecimale(char c) {
 
 // One key or value: '+' is a space, %XX a byte; the bytes must be UTF-8 without controls.
 std::optional<QString> Decodifica(QByteArrayView pezzo, QString* errore) {
+    // Printable ASCII without escapes, as most keys and values come: nothing to decode.
+    if (std::all_of(pezzo.begin(), pezzo.end(),
+                    [](char c) { return c >= 0x20 && c < 0x7f && c != '%' && c != '+'; }))
+        return QString::fromLatin1(pezzo);
     QByteArray byte;
     byte.reserve(pezzo.size());
     for (qsizetype i = 0; i < pezzo.size(); ++i) {
@@ -46,7 +51,7 @@ std::optional<QString> Decodifica(QByteArrayView pezzo, QString* errore) {
         return std::nullopt;
     }
     for (const QChar ch : testo) {
-        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f) {
+        if (CarattereDiControllo(ch.unicode())) {
             *errore = QStringLiteral("control character");
             return std::nullopt;
         }
@@ -55,6 +60,13 @@ std::optional<QString> Decodifica(QByteArrayView pezzo, QString* errore) {
 }
 
 } // namespace
+
+bool CarattereDiControllo(char16_t c) {
+    // C0, DEL and C1; then the marks and overrides that turn text round on screen, so a
+    // name or a log line cannot show other than what it holds.
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x061c || c == 0x200e || c == 0x200f ||
+           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
 
 ParametriRichiesta LeggiParametri(const QByteArray& queryCodificata) {
     ParametriRichiesta parametri;

@@ -18,8 +18,11 @@ struct ParametriRichiesta {
 
 // queryCodificata: the query as it came on the request line, still percent-encoded.
 // Refused: a key given twice, a broken percent escape, bytes that are not UTF-8, control
-// characters, and more than MassimoChiavi keys.
+// characters (CarattereDiControllo), and more than MassimoChiavi keys.
 ParametriRichiesta LeggiParametri(const QByteArray& queryCodificata);
+
+// C0 and C1 controls, DEL, and the bidirectional marks, embeddings, overrides and isolates.
+bool CarattereDiControllo(char16_t c);
 
 // A whole number in 32 bits written plainly: an optional '-' and decimal digits, nothing else.
 std::optional<qint32> NumeroIntero(const QString& testo);

@@ -1,7 +1,8 @@
 #pragma once
 // One line per request on standard error: time, peer, method, path, status, bytes sent,
 // microseconds spent, and what happened. The query is not written (it holds player names);
-// the path is cut short and stripped of control bytes so a request cannot forge lines.
+// the path and the note are cut short on a character boundary and stripped of controls and
+// bidirectional marks, so a request cannot forge lines or turn one round on screen.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -17,8 +18,14 @@ struct VoceRegistro {
     QString Nota;
 };
 
-// Queues the line; it reaches standard error on the event loop's next pass.
+// Queues the line: from the HTTP thread it reaches standard error before the event loop
+// waits again, from any other thread at once.
 void ScriviRegistro(const VoceRegistro& voce);
+// A line of its own for what happened outside a request (the database lost and found again,
+// a message of Qt's): the request's fields are "-".
+void ScriviNota(const QString& nota);
+// Qt's own warnings go through ScriviNota, in the same line format as everything else.
+void InstradaMessaggiQt();
 // Writes out the lines still queued (on the way out of the program).
 void SvuotaRegistro();
 

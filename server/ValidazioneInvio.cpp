@@ -10,6 +10,45 @@ const QStringList& ChiaviInvio() {
     return chiavi;
 }
 
+namespace {
+
+// Scripts written together in one language count as one: Japanese mixes Han and kana,
+// Korean Han and Hangul.
+QChar::Script Famiglia(QChar::Script scrittura) {
+    switch (scrittura) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return QChar::Script_Han;
+    default:
+        return scrittura;
+    }
+}
+
+} // namespace
+
+QString NomeNormale(const QString& nome) {
+    return nome.normalized(QString::NormalizationForm_KC);
+}
+
+bool ScrittureMiste(const QString& nome) {
+    std::optional<QChar::Script> prima;
+    for (const char32_t c : nome.toUcs4()) {
+        const QChar::Script scrittura = QChar::script(c);
+        // Digits, spaces and combining marks belong to every script.
+        if (scrittura == QChar::Script_Common || scrittura == QChar::Script_Inherited ||
+            scrittura == QChar::Script_Unknown)
+            continue;
+        if (!prima)
+            prima = Famiglia(scrittura);
+        else if (*prima != Famiglia(scrittura))
+            return true;
+    }
+    return false;
+}
+
 bool NomeValido(const QString& nome) {
     if (nome.isEmpty() || nome.size() > LunghezzaMassimaNome)
         return false;
@@ -36,8 +75,11 @@ EsitoInvio ValidaInvio(const ParametriRichiesta& parametri) {
     const auto round = NumeroIntero(parametri.Valore(QStringLiteral("round")));
     const auto controllo = NumeroIntero(parametri.Valore(QStringLiteral("check")));
 
-    if (!NomeValido(invio.Nome))
+    const QString normale = NomeNormale(invio.Nome);
+    if (!NomeValido(normale))
         esito.Motivo = QStringLiteral("bad name");
+    else if (ScrittureMiste(normale))
+        esito.Motivo = QStringLiteral("bad name: mixed scripts");
     else if (!punteggio || *punteggio <= 0)
         esito.Motivo = QStringLiteral("bad score");
     else if (!missione || !round || !controllo)
@@ -56,6 +98,9 @@ EsitoInvio ValidaInvio(const ParametriRichiesta& parametri) {
         esito.Motivo = QStringLiteral("wrong check value");
         return esito;
     }
+    // The check value counts the name as the game sent it; the board keeps its normal form,
+    // so two spellings of one name are one row.
+    invio.Nome = normale;
     invio.Punteggio = *punteggio;
     invio.Missione = *missione;
     invio.Round = *round;

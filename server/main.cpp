@@ -2,6 +2,7 @@
 
 #include "Archivio.h"
 #include "GuardiaConnessioni.h"
+#include "LavoriDatabase.h"
 #include "Opzioni.h"
 #include "RecordNotifiche.h"
 #include "Registro.h"
@@ -10,8 +11,10 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+
 #include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -64,6 +67,29 @@ int AggiungiNotifica(Archivio& archivio, const OpzioniServer& opzioni) {
     return 0;
 }
 
+// Raises the descriptor limit as far as allowed and keeps the connection cap below it, with
+// room for the database, the log and the listening socket: at the cap the server stops
+// accepting, so accept() never meets a table with no descriptor left.
+void AdattaDescrittori(LimitiServer& limiti) {
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_NOFILE, &limite) != 0)
+        return;
+    if (limite.rlim_cur < limite.rlim_max) {
+        limite.rlim_cur = limite.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limite);
+        ::getrlimit(RLIMIT_NOFILE, &limite);
+    }
+    if (limite.rlim_cur == RLIM_INFINITY)
+        return;
+    const qint64 disponibili = static_cast<qint64>(limite.rlim_cur) - Limiti::DescrittoriDiRiserva;
+    if (limiti.Connessioni > disponibili) {
+        limiti.Connessioni = static_cast<int>(qMax<qint64>(1, disponibili));
+        ScriviNota(QStringLiteral("only %1 descriptors: at most %2 connections")
+                       .arg(static_cast<qint64>(limite.rlim_cur))
+                       .arg(limiti.Connessioni));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,24 +97,58 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("quadrivo-server"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUADRIVO_VERSIONE));
 
+    InstradaMessaggiQt();
+
     OpzioniServer opzioni;
     QString errore;
     if (!LeggiOpzioni(QCoreApplication::arguments(), opzioni, &errore))
         return Errore(errore, 2);
-    const std::unique_ptr<Archivio> archivio = Archivio::Apri(opzioni.Database, &errore);
-    if (!archivio)
-        return Errore(errore, 1);
-    if (opzioni.AggiungiNotifica)
-        return AggiungiNotifica(*archivio, opzioni);
+    Archivio::Impostazioni impostazioni;
+    impostazioni.Crea = opzioni.Crea;
+    impostazioni.AttesaMs = opzioni.Limiti.AttesaDatabaseMs;
+    QList<ListaLetta> liste;
+    bool raggiungibile = true;
+    {
+        // Checked here, so a wrong address or a missing file stops the program at once; the
+        // database threads open their own connections.
+        impostazioni.ConnettiSubito = false;
+        const std::unique_ptr<Archivio> archivio =
+            Archivio::Apri(opzioni.Database, impostazioni, &errore);
+        if (!archivio)
+            return Errore(errore, 1);
+        raggiungibile = archivio->Collega();
+        if (opzioni.AggiungiNotifica)
+            return raggiungibile ? AggiungiNotifica(*archivio, opzioni)
+                                 : Errore(archivio->UltimoErrore(), 1);
+        // A PostgreSQL server elsewhere may come up after this one, or be restarting: serve
+        // anyway and keep trying in the background. SQLite is a file here: its failure is not
+        // going to mend itself.
+        if (!raggiungibile && !archivio->PostgreSqlUsato())
+            return Errore(archivio->UltimoErrore(), 1);
+        if (raggiungibile)
+            liste = LeggiListe(*archivio, opzioni.Limiti.Giochi, 0);
+        else
+            ScriviNota(QStringLiteral("database unreachable at start, trying again in the "
+                                      "background; meanwhile lists, submissions and news get "
+                                      "503: ") +
+                       archivio->UltimoErrore());
+    }
+    impostazioni.Crea = false;
+    AdattaDescrittori(opzioni.Limiti);
 
-    ServerQuadrivo server(*archivio);
-    auto* ascolto = new GuardiaConnessioni(&server);
+    ServerQuadrivo server(opzioni.Database, impostazioni, opzioni.Limiti, liste, raggiungibile);
+    auto* ascolto = new GuardiaConnessioni(opzioni.Limiti);
     if (!ascolto->listen(opzioni.Indirizzo, opzioni.Porta))
         return Errore(QStringLiteral("cannot listen on %1:%2")
                           .arg(opzioni.Indirizzo.toString())
                           .arg(opzioni.Porta),
                       1);
+    if (!opzioni.Proxy.isNull()) {
+        ascolto->FidatiDi(opzioni.Proxy);
+        server.FidatiDi(opzioni.Proxy);
+    }
     server.bind(ascolto);
+    ascolto->DopoIlLegame();
     const quint16 porta = ascolto->serverPort();
     const QString indirizzo = opzioni.Indirizzo.protocol() == QAbstractSocket::IPv6Protocol
                                   ? QStringLiteral("[%1]").arg(opzioni.Indirizzo.toString())

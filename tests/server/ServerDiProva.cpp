@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 namespace {
 // Generous: the sanitizer build starts and answers several times slower.
 constexpr int AttesaMs = 20'000;
@@ -36,12 +38,23 @@ ServerDiProva::~ServerDiProva() {
 
 bool ServerDiProva::Avvia(QString* errore) {
     Processo.setProgram(QStringLiteral(QUADRIVO_SERVER));
-    Processo.setArguments(
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--database"), Database});
+    Processo.setArguments(QStringList{QStringLiteral("--port"), QStringLiteral("0"),
+                                      QStringLiteral("--database"), Database,
+                                      QStringLiteral("--create")} +
+                          Argomenti);
     // Drained as it comes, or a chatty server would block on a full pipe.
     QObject::disconnect(&Processo, &QProcess::readyReadStandardError, nullptr, nullptr);
     QObject::connect(&Processo, &QProcess::readyReadStandardError,
                      [this] { Errori += Processo.readAllStandardError(); });
+    const int massimo = MassimoDescrittori;
+    Processo.setChildProcessModifier([massimo] {
+        if (massimo > 0) {
+            const struct rlimit limite {
+                static_cast<rlim_t>(massimo), static_cast<rlim_t>(massimo)
+            };
+            ::setrlimit(RLIMIT_NOFILE, &limite);
+        }
+    });
     Processo.start();
     QByteArray uscita;
     const QRegularExpression riga(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)\\n"));
@@ -112,7 +125,8 @@ RispostaHttp ServerDiProva::ChiediGrezzo(const QByteArray& richiesta) {
 int ServerDiProva::Comando(const QStringList& argomenti, QByteArray* uscita) const {
     QProcess comando;
     comando.start(QStringLiteral(QUADRIVO_SERVER),
-                  QStringList{QStringLiteral("--database"), Database} + argomenti);
+                  QStringList{QStringLiteral("--database"), Database, QStringLiteral("--create")} +
+                      argomenti);
     if (!comando.waitForFinished(AttesaMs)) {
         comando.kill();
         comando.waitForFinished(AttesaMs);

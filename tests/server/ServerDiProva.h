@@ -16,7 +16,9 @@ struct RispostaHttp {
 
 class ServerDiProva {
   public:
-    explicit ServerDiProva(QString database) : Database(std::move(database)) {}
+    // argomenti: options beside --port 0, --database and --create.
+    explicit ServerDiProva(QString database, QStringList argomenti = {})
+        : Database(std::move(database)), Argomenti(std::move(argomenti)) {}
     ~ServerDiProva();
     ServerDiProva(const ServerDiProva&) = delete;
     ServerDiProva& operator=(const ServerDiProva&) = delete;
@@ -37,10 +39,16 @@ class ServerDiProva {
     // Runs the program once more on the same database with extra arguments; exit code.
     int Comando(const QStringList& argomenti, QByteArray* uscita = nullptr) const;
 
+    qint64 Pid() const { return Processo.processId(); }
+    // Starts the server with this many descriptors at most (soft and hard limit); 0: as is.
+    void LimitaDescrittori(int massimo) { MassimoDescrittori = massimo; }
+
   private:
     QString Database;
+    QStringList Argomenti;
     QProcess Processo;
     quint16 PortaAscolto = 0;
+    int MassimoDescrittori = 0;
     QByteArray Errori;
     QNetworkAccessManager Rete;
 };

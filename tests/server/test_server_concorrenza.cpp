@@ -28,7 +28,10 @@ class TestServerConcorrenza : public QObject {
         DatabaseDiProva db(motore);
         if (db.IndirizzoDatabase().isEmpty())
             QSKIP(qPrintable(db.Motivo()));
-        ServerDiProva primo(db.IndirizzoDatabase()), secondo(db.IndirizzoDatabase());
+        const QStringList senzaLimiti{
+            "--submissions-per-minute", "0", "--new-names-per-day", "0", "--games", "Quadrivo"};
+        ServerDiProva primo(db.IndirizzoDatabase(), senzaLimiti),
+            secondo(db.IndirizzoDatabase(), senzaLimiti);
         QString errore;
         QVERIFY2(primo.Avvia(&errore), qPrintable(errore));
         QVERIFY2(secondo.Avvia(&errore), qPrintable(errore));

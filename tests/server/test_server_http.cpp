@@ -128,6 +128,8 @@ QList<Scenario> Scenari() {
         scenari.append({"valori che sembrano SQL restano testo",
                         {Http(Invio("Robert", "900", altri), 200, Righe({{"Robert", 900}})),
                          Http(Lista(gioco), 200, Righe({{"Robert", 900}})),
+                         // A game not among --games: refused, its board empty.
+                         Http(Invio("Robert", "900", {{"game_name", "Altro"}}), 200, vuota),
                          Http(Lista(QStringLiteral("Quadrivo' OR '1'='1")), 200, vuota),
                          Http(Invio("Anna", "100"), 200, Righe({{"Anna", 100}})),
                          NuovaNotizia(QStringLiteral("x'); DROP TABLE notifiche; --")),
@@ -229,7 +231,11 @@ class TestServerHttp : public QObject {
         DatabaseDiProva db(motore);
         if (db.IndirizzoDatabase().isEmpty())
             QSKIP(qPrintable(db.Motivo()));
-        ServerDiProva server(db.IndirizzoDatabase());
+        // The scenarios send many submissions from one address: here the limits are off (they
+        // have their own tests), and the board of the SQL-looking game name is kept.
+        ServerDiProva server(db.IndirizzoDatabase(),
+                             {"--submissions-per-minute", "0", "--new-names-per-day", "0",
+                              "--games", "Quadrivo,Quadrivo'; DROP TABLE punteggi; --"});
         QString errore;
         QVERIFY2(server.Avvia(&errore), qPrintable(errore));
 

@@ -2,6 +2,7 @@
 // the log line, where a fault would hide behind the HTTP layer.
 
 #include "GestorePunteggi.h"
+#include "LimitiIndirizzi.h"
 #include "ParametriRichiesta.h"
 #include "RecordNotifiche.h"
 #include "Registro.h"
@@ -64,6 +65,26 @@ class TestServerParti : public QObject {
         QTest::newRow("DEL") << QByteArray("a=%7F") << "control character"
                              << ""
                              << "";
+        QTest::newRow("C1 U+0080") << QByteArray("a=%C2%80") << "control character"
+                                   << ""
+                                   << "";
+        QTest::newRow("C1 U+009B") << QByteArray("a=%C2%9B") << "control character"
+                                   << ""
+                                   << "";
+        QTest::newRow("C1 U+009F") << QByteArray("a=%C2%9F") << "control character"
+                                   << ""
+                                   << "";
+        QTest::newRow("U+00A0 non è un controllo") << QByteArray("a=%C2%A0") << ""
+                                                   << "a" << QStringLiteral("\u00a0");
+        QTest::newRow("override U+202E") << QByteArray("a=%E2%80%AE") << "control character"
+                                         << ""
+                                         << "";
+        QTest::newRow("isolato U+2066") << QByteArray("a=%E2%81%A6") << "control character"
+                                        << ""
+                                        << "";
+        QTest::newRow("chiave con C1") << QByteArray("%C2%9B=1&%C2%9B=2") << "control character"
+                                       << ""
+                                       << "";
         QByteArray sedici;
         for (int i = 0; i < 16; ++i)
             sedici += "k" + QByteArray::number(i) + "=1&";
@@ -178,13 +199,82 @@ class TestServerParti : public QObject {
         QTest::newRow("punteggiatura") << "Anna." << false;
         QTest::newRow("trattino basso") << "Anna_B" << false;
         QTest::newRow("tabulazione") << "Anna\tB" << false;
-        QTest::newRow("spazio non separabile") << QStringLiteral("Anna\u00a0B") << false;
+        // NFKC makes it the plain space: the same name as "Anna B".
+        QTest::newRow("spazio non separabile") << QStringLiteral("Anna\u00a0B") << true;
+        QTest::newRow("spazio ideografico") << QStringLiteral("Anna\u3000B") << true;
+        QTest::newRow("spazio di larghezza zero") << QStringLiteral("Anna\u200bB") << false;
         QTest::newRow("lettera fuori dal BMP") << QStringLiteral("\U0001D400bc") << true;
+        // Mixed scripts, after the normal form.
+        QTest::newRow("A cirillica tra latine") << QStringLiteral("\u0410nna") << false;
+        QTest::newRow("tutto cirillico") << QStringLiteral("\u0410\u043d\u043d\u0430") << true;
+        QTest::newRow("greco e latino") << QStringLiteral("Anna \u03b1") << false;
+        QTest::newRow("giapponese: kanji e kana")
+            << QStringLiteral("\u5c71\u7530\u3055\u3093") << true;
+        QTest::newRow("cifre e cirillico") << QStringLiteral("\u0410\u043d\u043d\u0430 2") << true;
+        // NFKC: full-width letters become plain ones; a ligature two letters.
+        QTest::newRow("lettere a larghezza piena") << QStringLiteral("\uff21nna") << true;
+        QTest::newRow("legatura oltre i venti")
+            << QString(19, u'x') + QStringLiteral("\ufb01") << false;
     }
     void nomi() {
         QFETCH(QString, nome);
         QFETCH(bool, valido);
-        QCOMPARE(NomeValido(nome), valido);
+        const QString normale = NomeNormale(nome);
+        QCOMPARE(NomeValido(normale) && !ScrittureMiste(normale), valido);
+    }
+
+    void nomeNormale() {
+        QCOMPARE(NomeNormale(QStringLiteral("\uff21\uff4e\uff4e\uff41")), QStringLiteral("Anna"));
+        QCOMPARE(NomeNormale(QStringLiteral("Nicolo\u0300")), QStringLiteral("Nicol\u00f2"));
+    }
+
+    // The rate with its burst, and the day's names, each sitting exactly on its limit.
+    void limitiIndirizzi_data() {
+        QTest::addColumn<QList<qint64>>("istanti"); // ms of each submission
+        QTest::addColumn<QList<bool>>("concessi");
+        // 10 a minute with a burst of 5: one more every 6 s.
+        QTest::newRow("raffica di 5")
+            << QList<qint64>{0, 0, 0, 0, 0, 0} << QList<bool>{true, true, true, true, true, false};
+        QTest::newRow("un gettone dopo 6 s esatti")
+            << QList<qint64>{0, 0, 0, 0, 0, 5999, 6000, 6001}
+            << QList<bool>{true, true, true, true, true, false, true, false};
+        QTest::newRow("la raffica non cresce oltre 5")
+            << QList<qint64>{0, 600'000, 600'000, 600'000, 600'000, 600'000, 600'000}
+            << QList<bool>{true, true, true, true, true, true, false};
+    }
+    void limitiIndirizzi() {
+        QFETCH(QList<qint64>, istanti);
+        QFETCH(QList<bool>, concessi);
+        LimitiIndirizzi limiti(10, 5, 0);
+        for (int i = 0; i < istanti.size(); ++i)
+            QVERIFY2(limiti.InvioConcesso(QStringLiteral("a"), istanti[i]) == concessi[i],
+                     qPrintable(QString::number(i)));
+        // Another address has its own burst.
+        QVERIFY(limiti.InvioConcesso(QStringLiteral("b"), istanti.last()));
+    }
+    void nomiAlGiorno() {
+        LimitiIndirizzi limiti(0, 1, 3);
+        for (const char* nome : {"a", "b", "c", "a"})
+            QVERIFY(limiti.NomeConcesso(QStringLiteral("x"), QString::fromLatin1(nome), 1));
+        QVERIFY(!limiti.NomeConcesso(QStringLiteral("x"), QStringLiteral("d"), 1));
+        QVERIFY(limiti.NomeConcesso(QStringLiteral("y"), QStringLiteral("d"), 1));
+        QVERIFY(limiti.NomeConcesso(QStringLiteral("x"), QStringLiteral("d"), 2));
+    }
+
+    void chiaveIndirizzo_data() {
+        QTest::addColumn<QString>("indirizzo");
+        QTest::addColumn<QString>("chiave");
+        QTest::newRow("ipv4") << "192.0.2.7"
+                              << "192.0.2.7";
+        QTest::newRow("ipv4 in ipv6") << "::ffff:192.0.2.7"
+                                      << "192.0.2.7";
+        QTest::newRow("ipv6 per /64") << "2001:db8:1:2:aaaa:bbbb:cccc:dddd"
+                                      << "2001:db8:1:2::/64";
+    }
+    void chiaveIndirizzo() {
+        QFETCH(QString, indirizzo);
+        QFETCH(QString, chiave);
+        QCOMPARE(ChiaveIndirizzo(QHostAddress(indirizzo)), chiave);
     }
 
     void record_data() {
@@ -233,6 +323,42 @@ class TestServerParti : public QObject {
         QVERIFY2(!riga.contains('\n') && !riga.contains('\r'), riga.constData());
         QVERIFY(riga.startsWith("ORA 127.0.0.1 GET /a??falso 200xxx"));
         QVERIFY(riga.contains("... 404 10B 7us nota?falsa"));
+    }
+
+    // Paths of plain ASCII take a short way into the line: the same rules hold on it.
+    void percorsoNelRegistro_data() {
+        QTest::addColumn<QByteArray>("percorso");
+        QTest::addColumn<QByteArray>("scritto");
+        QTest::newRow("120 caratteri, interi") << QByteArray(120, 'a') << QByteArray(120, 'a');
+        QTest::newRow("121 caratteri, tagliati")
+            << QByteArray(121, 'a') << QByteArray(120, 'a') + "...";
+        QTest::newRow("DEL") << QByteArray("/a\x7f") << QByteArray("/a?");
+        QTest::newRow("tabulazione") << QByteArray("/a\tb") << QByteArray("/a?b");
+        QTest::newRow("spazio e tilde") << QByteArray("/a b~") << QByteArray("/a b~");
+    }
+    void percorsoNelRegistro() {
+        QFETCH(QByteArray, percorso);
+        QFETCH(QByteArray, scritto);
+        VoceRegistro voce;
+        voce.Metodo = "GET";
+        voce.Percorso = percorso;
+        voce.Stato = 200;
+        voce.Byte = 12345678901;
+        voce.Microsecondi = -1;
+        QCOMPARE(RigaRegistro(voce, "ORA"), "ORA - GET " + scritto + " 200 12345678901B -1us");
+    }
+
+    // The cut falls between characters, never inside one; C1 and bidirectional controls
+    // are replaced like the others.
+    void rigaRegistroUtf8() {
+        VoceRegistro voce;
+        voce.Metodo = "GET";
+        voce.Percorso = QByteArray(119, 'x') + "\xC3\xA8\xC3\xA8";
+        voce.Nota = QStringLiteral("a\u009bb\u202ec");
+        const QByteArray riga = RigaRegistro(voce, "ORA");
+        QVERIFY2(riga.contains(QByteArray(119, 'x') + "\xC3\xA8... "), riga.constData());
+        QVERIFY2(riga.endsWith(" a?b?c"), riga.constData());
+        QVERIFY(riga.startsWith("ORA - GET "));
     }
 };
 
