@@ -109,7 +109,7 @@ void AggiornaUltima(Tavolo& t, int32_t importo);
 // Tells the view what happened, and pauses for one of the match's beats.
 void Annuncia(Tavolo& t, const EventoGioco& e);
 void Pausa(Tavolo& t, Battito b);
-// The same for the view's seats: events about one seat.
+// An event about one seat, and a slot of its hand.
 inline EventoGioco Di(TipoEvento tipo, int posto, int posizione = 0) {
     return {.Tipo = tipo,
             .Posto = static_cast<int8_t>(posto),

@@ -6,9 +6,12 @@
 
 #include <QElapsedTimer>
 #include <cstdint>
+#include <functional>
 
 class Cronologia {
   public:
+    Cronologia();
+
     // The one speed factor: every beat lasts this many times its normal length.
     double FattoreAttese = 1.0;
 
@@ -19,6 +22,11 @@ class Cronologia {
     // A beat that starts within this many milliseconds of the previous one's end continues
     // its timeline.
     static constexpr int64_t Tolleranza = 250;
+
+    // The clock in milliseconds and the wait itself: a monotonic clock and a nested event
+    // loop; tests put a clock of their own.
+    std::function<int64_t()> Ora;
+    std::function<void(int)> Aspetta;
 
   private:
     QElapsedTimer orologio;

@@ -117,6 +117,35 @@ class TestBattiti : public QObject {
         QVERIFY2(durata.elapsed() >= 100, qPrintable(QString::number(durata.elapsed())));
     }
 
+    // On a clock of the test's own: a beat that starts within the tolerance of the last
+    // one's end keeps its timeline (lateness taken from it, or none left to wait); one that
+    // starts later waits its whole length from now.
+    void tolleranza_data() {
+        QTest::addColumn<int>("ritardo"); // past the previous beat's end, in ms
+        QTest::addColumn<int>("attesa");  // what the next beat of 100 ms waits
+        QTest::newRow("puntuale") << 0 << 100;
+        QTest::newRow("in ritardo") << 40 << 60;
+        QTest::newRow("oltre il battito") << 120 << 0;
+        QTest::newRow("alla tolleranza") << int(Cronologia::Tolleranza) << 0;
+        QTest::newRow("oltre la tolleranza") << int(Cronologia::Tolleranza) + 1 << 100;
+    }
+    void tolleranza() {
+        QFETCH(int, ritardo);
+        QFETCH(int, attesa);
+        Cronologia tempo;
+        int64_t ora = 1000;
+        QList<int> attese;
+        tempo.Ora = [&] { return ora; };
+        tempo.Aspetta = [&](int ms) {
+            attese << ms;
+            ora += ms;
+        };
+        tempo.Attendi(50);
+        ora += ritardo;
+        tempo.Attendi(100);
+        QCOMPARE(attese, attesa > 0 ? (QList<int>{50, attesa}) : QList<int>{50});
+    }
+
     // The speed factor scales every beat.
     void fattore_data() {
         QTest::addColumn<double>("fattore");

@@ -89,7 +89,12 @@ class TestWebConServer : public QObject {
         impostazioni = std::make_unique<ImpostazioniDiProva>();
         database = std::make_unique<DatabaseDiProva>(QStringLiteral("sqlite"));
         QVERIFY2(!database->IndirizzoDatabase().isEmpty(), qPrintable(database->Motivo()));
-        server = std::make_unique<ServerDiProva>(database->IndirizzoDatabase());
+        // Every submission here comes from this one address: the server's per-address
+        // limits, which guard a public board, are off.
+        server = std::make_unique<ServerDiProva>(
+            database->IndirizzoDatabase(),
+            QStringList{QStringLiteral("--submissions-per-minute"), QStringLiteral("0"),
+                        QStringLiteral("--new-names-per-day"), QStringLiteral("0")});
         QString errore;
         QVERIFY2(server->Avvia(&errore), qPrintable(errore));
         impostazioni->Server(QStringLiteral("http://127.0.0.1:%1").arg(server->Porta()));
