@@ -1,5 +1,6 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/DisegniBanca.h"
+#include "core/Ingranaggio.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -190,6 +191,29 @@ void DisegnaBottoneAbout(QPainter& p, QPointF centro, bool evidenziato) {
     p.setBrush(lettera);
     p.drawEllipse(centro + QPointF(0, -3.4), 1.2, 1.2);
     p.fillRect(QRectF(centro.x() - 1.0, centro.y() - 1.3, 2.0, 5.3), lettera);
+}
+
+void DisegnaBottoneImpostazioni(QPainter& p, QPointF centro, bool evidenziato) {
+    QRadialGradient g(centro - QPointF(2.5, 3), 11);
+    g.setColorAt(0, evidenziato ? QColor(255, 238, 170) : QColor(236, 204, 120));
+    g.setColorAt(1, evidenziato ? QColor(196, 150, 60) : QColor(140, 100, 36));
+    p.setPen(QPen(QColor(50, 30, 8), 1.0));
+    p.setBrush(g);
+    p.drawEllipse(centro, 9.8, 9.8);
+    p.setBrush(evidenziato ? QColor(40, 22, 6) : QColor(70, 40, 14));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(centro, 6.6, 6.6);
+    p.setBrush(evidenziato ? QColor(255, 236, 160) : QColor(226, 190, 110));
+    p.drawPath(Ingranaggio(centro, 5.2));
+}
+
+QImage DisegnaEvidenziaImpostazioni(int scala) {
+    QImage img = Immagine(21, 21, QImage::Format_ARGB32_Premultiplied, scala);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    DisegnaBottoneImpostazioni(p, QPointF(10.5, 10.5), true);
+    return img;
 }
 
 QImage DisegnaEvidenziaAbout(int scala) {

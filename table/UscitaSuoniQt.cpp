@@ -1,0 +1,46 @@
+#include "table/UscitaSuoniQt.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace {
+size_t Indice(Suono s, Lato l) {
+    return static_cast<size_t>(static_cast<int>(s) * NumeroLati + static_cast<int>(l));
+}
+} // namespace
+
+UscitaSuoniQt::UscitaSuoniQt(QObject* genitore) : QObject(genitore) {}
+
+void UscitaSuoniQt::Precarica() {
+    if (caricati)
+        return;
+    caricati = true;
+    const QAudioDevice uscita = QMediaDevices::defaultAudioOutput();
+    if (uscita.isNull())
+        return;
+    for (int s = 0; s < NumeroSuoni; ++s) {
+        for (int l = 0; l < NumeroLati; ++l) {
+            const auto suono = static_cast<Suono>(s);
+            const auto lato = static_cast<Lato>(l);
+            if (!HaLati(suono) && lato != Lato::Centro)
+                continue;
+            auto* effetto = new QSoundEffect(uscita, this);
+            effetto->setSource(QUrl(QStringLiteral("qrc:/suoni/") +
+                                    QString::fromStdString(NomeFileSuono(suono, lato))));
+            effetti[Indice(suono, lato)] = effetto;
+        }
+    }
+}
+
+void UscitaSuoniQt::Suona(Suono s, Lato l, double volume) {
+    QSoundEffect* effetto = effetti[Indice(s, HaLati(s) ? l : Lato::Centro)];
+    // Not loaded yet, or failed: silence, never a wait.
+    if (!effetto || effetto->status() != QSoundEffect::Ready)
+        return;
+    effetto->setVolume(static_cast<float>(volume));
+    if (effetto->isPlaying())
+        effetto->stop();
+    effetto->play();
+}
