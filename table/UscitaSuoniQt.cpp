@@ -1,9 +1,13 @@
 #include "table/UscitaSuoniQt.h"
 
 #include <QAudioDevice>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 size_t Indice(Suono s, Lato l) {
@@ -12,6 +16,23 @@ size_t Indice(Suono s, Lato l) {
 } // namespace
 
 UscitaSuoniQt::UscitaSuoniQt(QObject* genitore) : QObject(genitore) {}
+
+// Qt's cache of sound samples, torn down when the process exits, locks up if a sample is
+// still loading then (its loader thread waits for the cache the exit holds). A program that
+// quits at once after starting must let the loads finish first: milliseconds, as the files
+// are small and already in memory; two seconds at most in all.
+UscitaSuoniQt::~UscitaSuoniQt() {
+    const QDeadlineTimer limite(2000);
+    for (QSoundEffect* effetto : effetti) {
+        if (!effetto || effetto->status() != QSoundEffect::Loading)
+            continue;
+        QEventLoop attesa;
+        QObject::connect(effetto, &QSoundEffect::statusChanged, &attesa, &QEventLoop::quit);
+        QTimer::singleShot(std::max<qint64>(1, limite.remainingTime()), &attesa, &QEventLoop::quit);
+        while (effetto->status() == QSoundEffect::Loading && !limite.hasExpired())
+            attesa.exec();
+    }
+}
 
 void UscitaSuoniQt::Precarica() {
     if (caricati)

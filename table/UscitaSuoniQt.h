@@ -13,6 +13,7 @@ class QSoundEffect;
 class UscitaSuoniQt : public QObject, public UscitaSuoni {
   public:
     explicit UscitaSuoniQt(QObject* genitore = nullptr);
+    ~UscitaSuoniQt() override;
 
     // Creates the effects and starts loading them in the background; until one has loaded
     // it stays silent. Called once the first window is on screen, so that the start is
