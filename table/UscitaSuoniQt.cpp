@@ -38,21 +38,33 @@ void UscitaSuoniQt::Precarica() {
     if (caricati)
         return;
     caricati = true;
-    const QAudioDevice uscita = QMediaDevices::defaultAudioOutput();
+    uscita = QMediaDevices::defaultAudioOutput();
     if (uscita.isNull())
         return;
     for (int s = 0; s < NumeroSuoni; ++s) {
         for (int l = 0; l < NumeroLati; ++l) {
             const auto suono = static_cast<Suono>(s);
             const auto lato = static_cast<Lato>(l);
-            if (!HaLati(suono) && lato != Lato::Centro)
-                continue;
-            auto* effetto = new QSoundEffect(uscita, this);
-            effetto->setSource(QUrl(QStringLiteral("qrc:/suoni/") +
-                                    QString::fromStdString(NomeFileSuono(suono, lato))));
-            effetti[Indice(suono, lato)] = effetto;
+            if (HaLati(suono) || lato == Lato::Centro)
+                Crea(suono, lato);
         }
     }
+}
+
+void UscitaSuoniQt::Crea(Suono s, Lato l) {
+    auto* effetto = new QSoundEffect(uscita, this);
+    effetto->setSource(
+        QUrl(QStringLiteral("qrc:/suoni/") + QString::fromStdString(NomeFileSuono(s, l))));
+    effetti[Indice(s, l)] = effetto;
+    // An effect that has played keeps its output open, fed silence on every tick of the
+    // main loop, and stopping it does not close it: once it is done it makes way for a
+    // fresh one (the sample stays in Qt's cache), so the game sleeps while the player thinks.
+    connect(effetto, &QSoundEffect::playingChanged, this, [this, effetto, s, l] {
+        if (effetto->isPlaying() || riavvio || effetti[Indice(s, l)] != effetto)
+            return;
+        effetto->deleteLater();
+        Crea(s, l);
+    });
 }
 
 void UscitaSuoniQt::Suona(Suono s, Lato l, double volume) {
@@ -61,7 +73,10 @@ void UscitaSuoniQt::Suona(Suono s, Lato l, double volume) {
     if (!effetto || effetto->status() != QSoundEffect::Ready)
         return;
     effetto->setVolume(static_cast<float>(volume));
+    // A sound still playing starts again: the game does not wait for it.
+    riavvio = true;
     if (effetto->isPlaying())
         effetto->stop();
     effetto->play();
+    riavvio = false;
 }

@@ -5,6 +5,7 @@
 
 #include "table/SuoniTavolo.h"
 
+#include <QAudioDevice>
 #include <QObject>
 #include <array>
 
@@ -22,6 +23,10 @@ class UscitaSuoniQt : public QObject, public UscitaSuoni {
     void Suona(Suono s, Lato l, double volume) override;
 
   private:
+    void Crea(Suono s, Lato l);
+
+    QAudioDevice uscita;
     std::array<QSoundEffect*, NumeroSuoni * NumeroLati> effetti{};
     bool caricati = false;
+    bool riavvio = false; // a sound is being started again: its stop is not its end
 };
