@@ -1,7 +1,8 @@
-// The program's entry: Qt's own texts in Italian, the warnings seam, the information window,
-// then the main loop between bank and table.
+// The program's entry: Qt's own texts in Italian, the warnings seam, the settings and the
+// sound, the information window, then the main loop between bank and table.
 
 #include "app/CicloPrincipale.h"
+#include "app/CollegaImpostazioni.h"
 #include "app/FinestreWeb.h"
 #include "app/Icona.h"
 #include "app/TraduzioniQt.h"
@@ -9,6 +10,8 @@
 #include "core/SegnalazioniQt.h"
 #include "core/Sorte.h"
 #include "leaderboard/Aperture.h"
+#include "settings/ImpostazioniGioco.h"
+#include "table/UscitaSuoniQt.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,12 +31,20 @@ int main(int argc, char* argv[]) {
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
 
+    // The player's settings and the sound, for the whole run.
+    ImpostazioniGioco impostazioni;
+    UscitaSuoniQt uscita;
+    PrecaricaDopoLaPrimaPittura(uscita);
+    CollegaImpostazioni collega(impostazioni, uscita);
+
     // Chance and the time of day for the whole run; the bank seeds it when it loads.
     Sorte sorte;
     AvviaFinestreWeb(sorte);
 
     AgganciCiclo agganci;
-    agganci.Banca = [&sorte](frmBank& banca) {
+    agganci.Tavolo = [&collega](frmMain& tavolo) { collega.Tavolo(tavolo); };
+    agganci.Banca = [&sorte, &collega](frmBank& banca) {
+        collega.Banca(banca);
         // From the bank the list is only looked at.
         QObject::connect(&banca, &frmBank::ClassificaRichiesta, &banca,
                          [&banca] { ApriClassifica(&banca); });

@@ -125,6 +125,7 @@ ArtworkBanca Dipingi(int scala) {
     a.pNuovoDisabled = a.Disabilitato[1];
     a.pSalvaDisabled = a.Disabilitato[7];
     a.pictAbout = DisegnaEvidenziaAbout(scala);
+    a.pictImpostazioni = DisegnaEvidenziaImpostazioni(scala);
     return a;
 }
 

@@ -44,5 +44,8 @@ QImage DisegnaPulsante(int indice, int stato, int scala = 1);
 QImage DisegnaEvidenziaAbout(int scala = 1);
 // The round "Informazioni" button, as the table has it.
 void DisegnaBottoneAbout(class QPainter& p, QPointF centro, bool evidenziato);
+// The round "Impostazioni" button beside it: a gear in the same brass.
+QImage DisegnaEvidenziaImpostazioni(int scala = 1);
+void DisegnaBottoneImpostazioni(class QPainter& p, QPointF centro, bool evidenziato);
 
 } // namespace DisegnoBanca

@@ -209,7 +209,8 @@ void Semi(QPainter& p) {
     }
 }
 
-// The round "Informazioni" button sits in the top right corner, as on the table.
+// The round "Informazioni" and "Impostazioni" buttons sit in the top right corner, as on
+// the table.
 void Testata(QPainter& p) {
     // The brass strip where the header meets the leather, and the leather's shade under it.
     QLinearGradient ombra(0, FineTestata, 0, FineTestata + 14);
@@ -222,6 +223,8 @@ void Testata(QPainter& p) {
     Semi(p);
     DisegnaBottoneAbout(p, QPointF(Banca::RettAbout.x() + 10.5, Banca::RettAbout.y() + 10.5),
                         false);
+    DisegnaBottoneImpostazioni(
+        p, QPointF(Banca::RettImpostazioni.x() + 10.5, Banca::RettImpostazioni.y() + 10.5), false);
 }
 
 // The ledger card: cream paper on the leather, with ruled lines and printed captions.

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 const QString frmBank::RigaNuovoConto = QStringLiteral("<nuovo conto>");
 
@@ -194,6 +195,17 @@ void frmBank::CreaControlli() {
     buttAbout->setObjectName(QStringLiteral("buttAbout"));
     buttAbout->setGeometry(Banca::RettAbout);
     buttAbout->setToolTip(QStringLiteral("Informazioni"));
+    pictImpostazioni = new QLabel(this);
+    pictImpostazioni->setGeometry(Banca::RettImpostazioni);
+    pictImpostazioni->setPixmap(QPixmap::fromImage(DisegniBanca().pictImpostazioni));
+    pictImpostazioni->hide();
+    buttImpostazioni = new EtichettaPulsante(
+        this, [this] { pictImpostazioni->show(); }, [this] { emit ImpostazioniRichieste(); });
+    buttImpostazioni->setObjectName(QStringLiteral("buttImpostazioni"));
+    buttImpostazioni->setGeometry(Banca::RettImpostazioni);
+    buttImpostazioni->setToolTip(QStringLiteral("Impostazioni (Ctrl+,)"));
+    auto* scorciatoia = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    connect(scorciatoia, &QShortcut::activated, this, &frmBank::ImpostazioniRichieste);
 
     containerCodice = new ContainerCodice(this);
     connect(containerCodice, &ContainerCodice::Chiuso, this, &frmBank::AbilitaComandi);
@@ -450,6 +462,7 @@ void frmBank::mousePressEvent(QMouseEvent* e) {
 
 void frmBank::mouseMoveEvent(QMouseEvent* e) {
     pictAbout->hide();
+    pictImpostazioni->hide();
     if (PulsanteAcceso) {
         Spegni();
         return;

@@ -64,6 +64,8 @@ class frmBank : public QDialog {
     PulsanteBanca* Esci = nullptr;
     QLabel* buttAbout = nullptr;
     QLabel* pictAbout = nullptr;
+    QLabel* buttImpostazioni = nullptr;
+    QLabel* pictImpostazioni = nullptr;
     ContainerCodice* containerCodice = nullptr;
     ContainerPrelievo* containerPrelievo = nullptr;
 
@@ -113,6 +115,8 @@ class frmBank : public QDialog {
   signals:
     void ClassificaRichiesta();
     void InformazioniRichieste();
+    // "Impostazioni", or Ctrl+comma.
+    void ImpostazioniRichieste();
 
   public slots:
     // Escape: as Esci, while Esci can be used.

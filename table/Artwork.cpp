@@ -18,6 +18,7 @@ Artwork Dipingi(int scala) {
     a.labUltimaMano = Disegno::DisegnaUltimaMano(scala);
     a.pictEsci = Disegno::DisegnaEvidenziaEsci(scala);
     a.pictAbout = Disegno::DisegnaEvidenziaAbout(scala);
+    a.pictImpostazioni = Disegno::DisegnaEvidenziaImpostazioni(scala);
     a.SfondoTool = Disegno::DisegnaSfondoTool(a.Tavolo);
     a.SfondoMessaggio = Disegno::DisegnaSfondoMessaggio(scala);
     return a;

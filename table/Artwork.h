@@ -20,6 +20,7 @@ struct Artwork {
     QImage labUltimaMano;             // 136 x 22, "last hand" banner
     QImage pictEsci;                  // 21 x 21, highlight under "Termina partita"
     QImage pictAbout;                 // 21 x 21, highlight under "Informazioni"
+    QImage pictImpostazioni;          // 21 x 21, highlight under "Impostazioni"
     QImage SfondoTool;                // 218 x 90, command-bar background
     QImage SfondoMessaggio;           // 300 x 230, message-panel background
 };

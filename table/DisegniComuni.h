@@ -52,10 +52,12 @@ QImage DisegnaFumetto(int numero, int scala = 1);
 QImage DisegnaUltimaMano(int scala = 1);
 QImage DisegnaEvidenziaEsci(int scala = 1);
 QImage DisegnaEvidenziaAbout(int scala = 1);
+QImage DisegnaEvidenziaImpostazioni(int scala = 1);
 QImage DisegnaSfondoTool(const QImage& tavolo);
 QImage DisegnaSfondoMessaggio(int scala = 1);
-// The two round buttons at the top right, on the table (evidenziato: the hover picture).
+// The round buttons at the top right, on the table (evidenziato: the hover picture).
 void DisegnaBottoneEsci(QPainter& p, QPointF centro, bool evidenziato);
 void DisegnaBottoneAbout(QPainter& p, QPointF centro, bool evidenziato);
+void DisegnaBottoneImpostazioni(QPainter& p, QPointF centro, bool evidenziato);
 
 } // namespace Disegno

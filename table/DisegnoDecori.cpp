@@ -1,3 +1,4 @@
+#include "core/Ingranaggio.h"
 #include "game/Carta.h"
 #include "table/DisegniComuni.h"
 
@@ -104,6 +105,27 @@ void DisegnaBottoneAbout(QPainter& p, QPointF c, bool evidenziato) {
     asta.closeSubpath();
     p.drawPath(asta);
     p.restore();
+}
+
+// A gear on green, the felt's own colour raised.
+void DisegnaBottoneImpostazioni(QPainter& p, QPointF c, bool evidenziato) {
+    if (evidenziato)
+        Bottone(p, c, QColor(130, 220, 120), QColor(30, 130, 40), true);
+    else
+        Bottone(p, c, QColor(70, 160, 74), QColor(16, 70, 24), false);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPath(Ingranaggio(c, 6.4));
+    p.restore();
+}
+
+QImage DisegnaEvidenziaImpostazioni(int scala) {
+    QImage img = Trasparente(21, 21, scala);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    DisegnaBottoneImpostazioni(p, QPointF(10.5, 10.5), true);
+    return img;
 }
 
 QImage DisegnaEvidenziaEsci(int scala) {

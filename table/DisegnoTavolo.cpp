@@ -242,6 +242,7 @@ QImage DisegnaTavolo(int scala) {
     Binario(img, scala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    DisegnaBottoneImpostazioni(p, QPointF(940 + 10.5, 15 + 10.5), false);
     DisegnaBottoneAbout(p, QPointF(964 + 10.5, 15 + 10.5), false);
     DisegnaBottoneEsci(p, QPointF(988 + 10.5, 15 + 10.5), false);
     return img;

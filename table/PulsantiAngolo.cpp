@@ -44,10 +44,15 @@ QLabel* Evidenza(QWidget* finestra, QPoint dove, const QImage& figura) {
 PulsantiAngolo::PulsantiAngolo(QWidget* finestra, const Artwork& disegni) {
     pictEsci = Evidenza(finestra, {988, 15}, disegni.pictEsci);
     pictAbout = Evidenza(finestra, {964, 15}, disegni.pictAbout);
+    pictImpostazioni = Evidenza(finestra, {940, 15}, disegni.pictImpostazioni);
     buttEsci = new PulsanteAngolo(QStringLiteral("Termina partita"), finestra);
     buttEsci->setGeometry(988, 15, 21, 21);
     buttAbout = new PulsanteAngolo(QStringLiteral("Informazioni"), finestra);
     buttAbout->setGeometry(964, 15, 21, 21);
+    buttImpostazioni = new PulsanteAngolo(QStringLiteral("Impostazioni (Ctrl+,)"), finestra);
+    buttImpostazioni->setGeometry(940, 15, 21, 21);
+    QObject::connect(buttImpostazioni, &PulsanteAngolo::Sopra, pictImpostazioni, &QWidget::show);
+    QObject::connect(buttImpostazioni, &PulsanteAngolo::Fuori, pictImpostazioni, &QWidget::hide);
     QObject::connect(buttEsci, &PulsanteAngolo::Sopra, pictEsci, &QWidget::show);
     QObject::connect(buttAbout, &PulsanteAngolo::Sopra, pictAbout, &QWidget::show);
     QObject::connect(buttEsci, &PulsanteAngolo::Fuori, pictEsci, &QWidget::hide);
@@ -57,4 +62,5 @@ PulsantiAngolo::PulsantiAngolo(QWidget* finestra, const Artwork& disegni) {
 void PulsantiAngolo::NascondiEvidenze() {
     pictEsci->hide();
     pictAbout->hide();
+    pictImpostazioni->hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The two round buttons in the table's top right corner, "Termina partita" and
-// "Informazioni", each with the highlight picture that shows while the mouse is over it.
+// The round buttons in the table's top right corner, "Termina partita", "Informazioni" and
+// "Impostazioni", each with the highlight picture that shows while the mouse is over it.
 
 #include <QLabel>
 
@@ -32,8 +32,10 @@ struct PulsantiAngolo {
 
     QLabel* pictEsci = nullptr;
     QLabel* pictAbout = nullptr;
+    QLabel* pictImpostazioni = nullptr;
     PulsanteAngolo* buttEsci = nullptr;
     PulsanteAngolo* buttAbout = nullptr;
+    PulsanteAngolo* buttImpostazioni = nullptr;
 
     // The mouse moved over the table itself.
     void NascondiEvidenze();

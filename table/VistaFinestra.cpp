@@ -56,6 +56,9 @@ void VistaFinestra::Evento(const EventoGioco& e) {
         PuntatoreAttesa(false);
         break;
     case TipoEvento::CartaDistribuita:
+        carteInTavola = true;
+        DisegnaMano(e.Posto);
+        break;
     case TipoEvento::CartaGirata:
     case TipoEvento::CartaCambiata:
     case TipoEvento::CarteDaCambiare:
@@ -68,6 +71,8 @@ void VistaFinestra::Evento(const EventoGioco& e) {
         postoAnimato = e.Posto;
         break;
     case TipoEvento::ManoTolta:
+        if (PausaDopoMano && e.Posto == 1 && carteInTavola && ManoFinita())
+            AttendiFineMano();
         CancellaMano(e.Posto);
         break;
     case TipoEvento::Parla:
@@ -138,6 +143,34 @@ void VistaFinestra::Scopri(int posto) {
     p.Pittore->Riposa(posto);
 }
 
+// The rules clear the whole table at the end of a hand before they take the hands away; a
+// fold takes one hand while the others are still on the felt.
+bool VistaFinestra::ManoFinita() const {
+    for (int n = 1; n <= 32; ++n) {
+        if (t->Carte[n].Stato != StatoNonDisegnata)
+            return false;
+    }
+    return true;
+}
+
+void VistaFinestra::AttendiFineMano() {
+    carteInTavola = false;
+    RilasciaPuntatore();
+    // Ends on a click or a key, or if the window is torn down meanwhile.
+    QEventLoop attesa;
+    QObject::connect(p.Barra, &QObject::destroyed, &attesa, &QEventLoop::quit);
+    fineMano = &attesa;
+    attesa.exec();
+    fineMano = nullptr;
+}
+
+bool VistaFinestra::FineManoVista() {
+    if (!fineMano)
+        return false;
+    fineMano->quit();
+    return true;
+}
+
 void VistaFinestra::AggiornaPosto(int posto) {
     p.Etichette->ImpostaNome(posto, t->Nome[posto]);
     p.Etichette->MostraPosto(posto, t->NomeVisibile[posto]);
@@ -175,8 +208,9 @@ void VistaFinestra::AttendiUmano() {
 
 QString VistaFinestra::MostraMessaggio(const QString& testo, int modo, const QString& proposta) {
     const double fattore = Tempo.FattoreAttese;
+    const int scalata = static_cast<int>(std::lround(durataNotizia * fattore));
     p.Pannello->Timer1.setInterval(
-        std::max(1, static_cast<int>(std::lround(durataNotizia * fattore))));
+        std::max({1, scalata, std::min(durataNotizia, NotiziaMinimaMs)}));
     return p.Pannello->MostraMessaggio(testo, modo, proposta);
 }
 

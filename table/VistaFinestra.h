@@ -14,6 +14,7 @@ class BarraComandi;
 class Lampeggio;
 class PannelloMessaggi;
 class PittoreCarte;
+class QEventLoop;
 class QWidget;
 class Trascinamento;
 struct EtichetteTavolo;
@@ -53,6 +54,13 @@ class VistaFinestra : public VistaTavolo {
     // The match's timeline; its speed factor scales every beat and the life of a
     // self-closing notice (tests that play whole matches through the window make it small).
     Cronologia Tempo;
+    // However fast the game, a self-closing notice stays this long, to be read.
+    int NotiziaMinimaMs = 1000;
+    // The table stays as a hand ended (hands shown, money moved) until the player clicks
+    // or presses a key.
+    bool PausaDopoMano = false;
+    // The player has looked at the ended hand: true when the table was waiting for it.
+    bool FineManoVista();
 
   private:
     void CancellaMano(int posto);
@@ -62,6 +70,8 @@ class VistaFinestra : public VistaTavolo {
     void MostraClassifica(int32_t punteggio);
     void Raccogli(int posto);
     void Scopri(int posto);
+    bool ManoFinita() const;
+    void AttendiFineMano();
 
     Tavolo* t = nullptr;
     PartiTavolo p;
@@ -69,5 +79,7 @@ class VistaFinestra : public VistaTavolo {
     QString testoFumetto; // what the bubble says, kept until a seat speaks again
     int postoAnimato = 0; // the seat whose fold or new hand the next beat animates
     bool puntatoreAttesa = false;
-    int durataNotizia = 0; // the panel's own life of a self-closing notice
+    int durataNotizia = 0;          // the panel's own life of a self-closing notice
+    bool carteInTavola = false;     // cards were dealt since the last pause after a hand
+    QEventLoop* fineMano = nullptr; // the pause after a hand, while it waits
 };

@@ -22,6 +22,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 // Where a program may place the pointer. Wayland gives it no say; the offscreen and
@@ -68,6 +69,9 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
     Tastiera->Abbandono = [this] { ChiediAbbandono(); };
     connect(Angolo->buttEsci, &PulsanteAngolo::Clic, this, &frmMain::ChiediAbbandono);
     connect(Angolo->buttAbout, &PulsanteAngolo::Clic, this, &frmMain::InformazioniRichieste);
+    connect(Angolo->buttImpostazioni, &PulsanteAngolo::Clic, this, &frmMain::ImpostazioniRichieste);
+    auto* impostazioni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
+    connect(impostazioni, &QShortcut::activated, this, &frmMain::ImpostazioniRichieste);
     connect(this, &frmMain::InformazioniRichieste, this, [this] {
         if (FinestreDelTavolo().Informazioni)
             FinestreDelTavolo().Informazioni(this);
@@ -118,10 +122,15 @@ void frmMain::paintEvent(QPaintEvent* e) {
 }
 
 void frmMain::keyPressEvent(QKeyEvent* e) {
+    // A key that ends the pause after a hand does nothing else.
+    if (Vista.FineManoVista())
+        return;
     Tastiera->Premuto(e);
 }
 
 void frmMain::mousePressEvent(QMouseEvent* e) {
+    if (Vista.FineManoVista())
+        return;
     Mouse->Form_MouseDown(e);
 }
 

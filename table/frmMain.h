@@ -61,6 +61,8 @@ class frmMain : public QDialog {
   signals:
     // "Informazioni" was pressed.
     void InformazioniRichieste();
+    // "Impostazioni" was pressed, or Ctrl+comma.
+    void ImpostazioniRichieste();
 
   public slots:
     // A close request is the request to leave until the match is over.

@@ -7,6 +7,7 @@ pacchetti=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libbenchmark-dev
     fonts-liberation qt6-translations-l10n
+    qt6-multimedia-dev
     qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
     postgresql wrk
     appstream desktop-file-utils

@@ -9,6 +9,8 @@
 #   - the wall time of each deal against the waits the rules ask (150 ms per card), at the
 #     game's own pace (wait factor 1).
 # The settings and accounts are those of a fresh user (empty temporary folders).
+# With SUONO=1 the table's sounds play too, through the default sound device (for a machine
+# without one, a PulseAudio null sink: PULSE_SERVER=unix:/path/to/pulse/native).
 # Usage: tools/misura-gioco.sh [launch runs, default 11] [matches, default 3]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,7 +49,7 @@ scarti=()
 cpu=()
 rss=()
 for ((i = 1; i <= partite; i++)); do
-    uscita=$(build/tools/misura_gioco --seme "$i" --attese 3 --distribuzioni 5 2>/dev/null)
+    uscita=$(build/tools/misura_gioco --seme "$i" --attese 3 --distribuzioni 5 ${SUONO:+--suono} 2>/dev/null)
     while read -r cosa a b; do
         case $cosa in
         distribuzione)

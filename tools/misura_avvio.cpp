@@ -4,9 +4,11 @@
 // the program. It prints too the processor time the process had used by then, which the
 // load of other programs on the machine does not change.
 
+#include "app/CollegaImpostazioni.h"
 #include "bank/frmBank.h"
 #include "core/SegnalazioniQt.h"
 #include "core/Sorte.h"
+#include "table/UscitaSuoniQt.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -48,6 +50,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
+    // The sound as the game starts it: loaded once the first window has painted.
+    UscitaSuoniQt uscita;
+    PrecaricaDopoLaPrimaPittura(uscita);
     Sorte sorte;
     StatoBanca stato;
     frmBank banca(sorte, stato);

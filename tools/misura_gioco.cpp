@@ -24,6 +24,8 @@
 #include "table/PannelloMessaggi.h"
 #include "table/frmMain.h"
 
+#include "table/UscitaSuoniQt.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -45,6 +47,7 @@ struct Opzioni {
     double Fattore = 1.0;
     uint32_t Seme = 20240506;
     bool Pronto = false;
+    bool Suono = false; // the table's sounds on, through the default sound device
 };
 
 long long ProcessoreMs() {
@@ -200,6 +203,10 @@ Opzioni LeggiOpzioni(const QStringList& argomenti) {
             o.Pronto = true;
             continue;
         }
+        if (a == QStringLiteral("--suono")) {
+            o.Suono = true;
+            continue;
+        }
         bool ok = false;
         if (a == QStringLiteral("--attese"))
             o.Attese = valore.toInt(&ok);
@@ -254,6 +261,12 @@ int main(int argc, char* argv[]) {
     f.Vista.Tempo.FattoreAttese = o.Fattore;
     CronometroDistribuzione vista;
     f.Vista.Aggiungi(&vista);
+    UscitaSuoniQt uscita;
+    SuoniTavolo suoni(uscita);
+    if (o.Suono) {
+        uscita.Precarica();
+        f.Vista.Aggiungi(&suoni);
+    }
     Robot umano(f, vista, o);
     QObject::connect(&f, &QDialog::finished, &app, [] {
         // Once the closed window's events are through.

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The README's two pictures, from the real program on an Xvfb display of its own:
+# The README's pictures, from the real program on an Xvfb display of its own:
 #   docs/banca.png  - build/quadrivo's bank window listing three accounts made with the
 #                     game's own account code (build/tools/crea_conto) in a temporary folder;
+#   docs/impostazioni.png - the "Impostazioni" window opened over that bank with Ctrl+,;
 #   docs/tavolo.png - the real table window mid-hand (build/tools/misura_gioco), taken when
 #                     the cards are dealt and the human's command bar waits.
 # Usage: tools/schermate.sh [SCALA] (default 1; with 2 the windows are drawn as on a screen of
-# double density and the files are docs/banca@2x.png and docs/tavolo@2x.png).
+# double density and the files are docs/banca@2x.png, docs/impostazioni@2x.png and
+# docs/tavolo@2x.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scala=${1:-1}
@@ -52,6 +54,10 @@ pids+=("$gioco")
 id=$(finestra "$gioco" Quadrivo)
 sleep 1 # the first paint and the list filled
 import -window "$id" "docs/banca$suffisso.png"
+xdotool key --window "$id" ctrl+comma
+id=$(finestra "$gioco" Impostazioni)
+sleep 0.5
+import -window "$id" "docs/impostazioni$suffisso.png"
 kill "$gioco"
 
 # The table: the robot human of misura_gioco stops at its first turn and leaves the bar
@@ -68,4 +74,4 @@ done
 id=$(finestra "$tavolo_PID")
 sleep 1
 import -window "$id" "docs/tavolo$suffisso.png"
-echo "docs/banca$suffisso.png docs/tavolo$suffisso.png"
+echo "docs/banca$suffisso.png docs/impostazioni$suffisso.png docs/tavolo$suffisso.png"

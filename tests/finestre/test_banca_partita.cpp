@@ -122,6 +122,7 @@ class TestBancaPartita : public QObject {
         agganci.Tavolo = [&](frmMain& f) {
             ++tavoli;
             f.Vista.Tempo.FattoreAttese = 0.01;
+            f.Vista.NotiziaMinimaMs = 0;
             prelievo = f.T.Assetto.Prelievo;
             new GiocatorePrudente(f, turni, messaggi);
             connect(&f, &QDialog::finished, &f, [&] { soldiFinali = f.T.Posti[1].Soldi; });

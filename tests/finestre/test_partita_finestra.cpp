@@ -235,6 +235,7 @@ class TestPartitaFinestra : public QObject {
         assetto.Prelievo = 1000;
         assetto.PuntataMassima = 100;
         f.Vista.Tempo.FattoreAttese = 0.01;
+        f.Vista.NotiziaMinimaMs = 0; // the notices too: seconds, not minutes
         Giocatore umano(f);
         QSignalSpy finita(&f, &QDialog::accepted);
         QElapsedTimer durata;

@@ -1,0 +1,130 @@
+#include "settings/ImpostazioniGioco.h"
+
+#include "core/Impostazioni.h"
+#include "leaderboard/IndirizziServer.h"
+#include "leaderboard/Notifiche.h"
+
+#include <algorithm>
+
+namespace {
+
+// The player's own choices; the news check and the servers keep their sections.
+const QString Sezione = QStringLiteral("PLAY");
+const QString ChiaveSuoni = QStringLiteral("SOUND");
+const QString ChiaveVolume = QStringLiteral("VOLUME");
+const QString ChiaveVelocita = QStringLiteral("SPEED");
+const QString ChiavePausa = QStringLiteral("PAUSE_AFTER_HAND");
+const QString SezioneServer = QStringLiteral("SERVER");
+
+const QString NomiVelocita[] = {QStringLiteral("NORMALE"), QStringLiteral("VELOCE"),
+                                QStringLiteral("RAPIDA")};
+
+QString Leggi(const QString& sezione, const QString& chiave) {
+    return LeggiImpostazione(sezione, chiave, QString()).trimmed();
+}
+
+bool Scelta(const QString& chiave, bool predefinito) {
+    const QString v = Leggi(Sezione, chiave);
+    if (v == QLatin1String("1"))
+        return true;
+    if (v == QLatin1String("0"))
+        return false;
+    return predefinito;
+}
+
+QString Server(const QString& chiave) {
+    const QString v = Leggi(SezioneServer, chiave);
+    return BaseAccettata(v).isValid() ? v : QString::fromLatin1(ServerPredefinito);
+}
+
+QString Uno(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+} // namespace
+
+ImpostazioniGioco::ImpostazioniGioco(QObject* genitore) : QObject(genitore) {
+    Leggi();
+}
+
+void ImpostazioniGioco::Leggi() {
+    suoni = Scelta(ChiaveSuoni, true);
+    bool numero = false;
+    const int v = ::Leggi(Sezione, ChiaveVolume).toInt(&numero);
+    volume = numero && v >= 0 && v <= 100 ? v : VolumePredefinito;
+    const QString nome = ::Leggi(Sezione, ChiaveVelocita).toUpper();
+    velocita = Velocita::Normale;
+    for (int i = 0; i < 3; ++i) {
+        if (nome == NomiVelocita[i])
+            velocita = static_cast<Velocita>(i);
+    }
+    pausa = Scelta(ChiavePausa, false);
+    // The news check runs only on exactly "1", as it always has; no key means on.
+    notizie = LeggiImpostazione(SezioneNotifiche, ChiaveAttive, QStringLiteral("1")) ==
+              QLatin1String("1");
+    serverClassifica = Server(ChiaveServerClassifica);
+    serverNotifiche = Server(ChiaveServerNotifiche);
+    emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaSuoniAttivi(bool attivi) {
+    if (attivi == suoni)
+        return;
+    suoni = attivi;
+    ScriviImpostazione(Sezione, ChiaveSuoni, Uno(attivi));
+    emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaVolume(int v) {
+    v = std::clamp(v, 0, 100);
+    if (v == volume)
+        return;
+    volume = v;
+    ScriviImpostazione(Sezione, ChiaveVolume, QString::number(v));
+    emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaVelocita(Velocita v) {
+    if (v == velocita)
+        return;
+    velocita = v;
+    ScriviImpostazione(Sezione, ChiaveVelocita, NomiVelocita[static_cast<int>(v)]);
+    emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaPausaDopoMano(bool p) {
+    if (p == pausa)
+        return;
+    pausa = p;
+    ScriviImpostazione(Sezione, ChiavePausa, Uno(p));
+    emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaNotizieAttive(bool attive) {
+    if (attive == notizie)
+        return;
+    notizie = attive;
+    ScriviImpostazione(SezioneNotifiche, ChiaveAttive, Uno(attive));
+    emit Cambiate();
+}
+
+bool ImpostazioniGioco::ImpostaServerClassifica(const QString& indirizzo) {
+    return ImpostaServer(ChiaveServerClassifica, serverClassifica, indirizzo);
+}
+
+bool ImpostazioniGioco::ImpostaServerNotifiche(const QString& indirizzo) {
+    return ImpostaServer(ChiaveServerNotifiche, serverNotifiche, indirizzo);
+}
+
+bool ImpostazioniGioco::ImpostaServer(const QString& chiave, QString& campo,
+                                      const QString& indirizzo) {
+    const QString testo = indirizzo.trimmed();
+    if (!BaseAccettata(testo).isValid())
+        return false;
+    if (testo != campo) {
+        campo = testo;
+        ScriviImpostazione(SezioneServer, chiave, testo);
+        emit Cambiate();
+    }
+    return true;
+}

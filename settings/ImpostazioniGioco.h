@@ -1,0 +1,66 @@
+#pragma once
+// The player's choices, typed, over the settings file: sound, volume, the game's speed, the
+// pause after each hand, the news check and the two server addresses. The windows read and
+// change them here, never in the file; every change is saved at once and told by Cambiate.
+// A value missing from the file, or one the game cannot read, is the default.
+
+#include <QObject>
+#include <QString>
+
+enum class Velocita { Normale, Veloce, Rapida };
+
+// How long every beat lasts at that speed, against the normal pace.
+constexpr double FattoreVelocita(Velocita v) {
+    switch (v) {
+    case Velocita::Veloce:
+        return 0.5;
+    case Velocita::Rapida:
+        return 0.25;
+    case Velocita::Normale:
+        break;
+    }
+    return 1.0;
+}
+
+class ImpostazioniGioco : public QObject {
+    Q_OBJECT
+  public:
+    static constexpr int VolumePredefinito = 70;
+
+    explicit ImpostazioniGioco(QObject* genitore = nullptr);
+
+    // Reads the file again (another window, or another copy of the game, wrote it).
+    void Leggi();
+
+    bool SuoniAttivi() const { return suoni; }
+    int Volume() const { return volume; } // 0..100
+    Velocita VelocitaGioco() const { return velocita; }
+    bool PausaDopoMano() const { return pausa; }
+    bool NotizieAttive() const { return notizie; }
+    QString ServerClassifica() const { return serverClassifica; }
+    QString ServerNotifiche() const { return serverNotifiche; }
+
+    void ImpostaSuoniAttivi(bool attivi);
+    void ImpostaVolume(int v); // held within 0..100
+    void ImpostaVelocita(Velocita v);
+    void ImpostaPausaDopoMano(bool p);
+    void ImpostaNotizieAttive(bool attive);
+    // An address is taken only when the requests could use it (http or https with a host);
+    // false, and nothing changes, otherwise.
+    bool ImpostaServerClassifica(const QString& indirizzo);
+    bool ImpostaServerNotifiche(const QString& indirizzo);
+
+  signals:
+    void Cambiate();
+
+  private:
+    bool ImpostaServer(const QString& chiave, QString& campo, const QString& indirizzo);
+
+    bool suoni = true;
+    int volume = VolumePredefinito;
+    Velocita velocita = Velocita::Normale;
+    bool pausa = false;
+    bool notizie = true;
+    QString serverClassifica;
+    QString serverNotifiche;
+};
