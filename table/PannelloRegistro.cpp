@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int Margine = 8;
-constexpr int Interlinea = 15;
+constexpr int Interlinea = 15; // one row of text
 
 const QColor Fondo(8, 40, 16, 215);
 const QColor Bordo(201, 170, 88);
@@ -26,10 +26,6 @@ PannelloRegistro::PannelloRegistro(QWidget* tavolo) : QWidget(tavolo) {
     setAttribute(Qt::WA_TranslucentBackground);
     setToolTip(tr("Registro della partita (L)"));
     hide();
-}
-
-int PannelloRegistro::RigheVisibili() const {
-    return (height() - 2 * Margine) / Interlinea;
 }
 
 void PannelloRegistro::Aggiungi(const RigaRegistro& riga) {
@@ -51,7 +47,7 @@ void PannelloRegistro::Alterna() {
 
 void PannelloRegistro::wheelEvent(QWheelEvent* e) {
     const int passi = e->angleDelta().y() / 40;
-    const int massimo = std::max(0, Righe() - RigheVisibili());
+    const int massimo = std::max(0, Righe() - 1);
     indietro = std::clamp(indietro + passi, 0, massimo);
     update();
     e->accept();
@@ -67,23 +63,29 @@ void PannelloRegistro::paintEvent(QPaintEvent*) {
 
     const QFont normale = Arial(12);
     const QFont grassetto = Arial(12, true);
-    const int visibili = RigheVisibili();
-    const int ultima = Righe() - indietro; // one past the last line shown
-    const int prima = std::max(0, ultima - visibili);
     const int larghezza = width() - 2 * Margine;
-    int y = height() - Margine - (ultima - prima) * Interlinea;
-    for (int i = prima; i < ultima; ++i, y += Interlinea) {
+    // From the newest line shown upwards; a long line wraps onto the rows below its start.
+    int fondo = height() - Margine;
+    for (int i = Righe() - indietro - 1; i >= 0; --i) {
         const RigaRegistro& r = righe[static_cast<size_t>(i)];
-        p.setFont(r.Intestazione ? grassetto : normale);
+        const QFont& font = r.Intestazione ? grassetto : normale;
+        const QFontMetrics fm(font);
+        const int altezza = std::max(
+            Interlinea,
+            fm.boundingRect(QRect(0, 0, larghezza, 10000), Qt::TextWordWrap, r.Testo).height());
+        const int y = fondo - altezza;
+        if (y < Margine)
+            break;
+        p.setFont(font);
         p.setPen(r.Intestazione ? TestoMano : Testo);
-        const QString testo = QFontMetrics(p.font()).elidedText(r.Testo, Qt::ElideRight, larghezza);
-        p.drawText(QRect(Margine, y, larghezza, Interlinea), Qt::AlignLeft | Qt::AlignVCenter,
-                   testo);
-        // A thin rule above each hand but the first in view keeps the hands apart.
-        if (r.Intestazione && i > prima) {
+        p.drawText(QRect(Margine, y, larghezza, altezza),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, r.Testo);
+        // A thin rule above each hand keeps the hands apart.
+        if (r.Intestazione && i > 0) {
             p.setPen(QPen(QColor(Bordo.red(), Bordo.green(), Bordo.blue(), 110), 1));
-            p.drawLine(QPointF(Margine, y + 0.5), QPointF(width() - Margine, y + 0.5));
+            p.drawLine(QPointF(Margine, y - 1.5), QPointF(width() - Margine, y - 1.5));
         }
+        fondo = y - (r.Intestazione ? 4 : 0);
     }
     if (indietro > 0) {
         p.setPen(TestoMano);

@@ -1,6 +1,7 @@
 #pragma once
-// The hand log at the table: a strip over the free felt in the bottom left corner, where no
-// card, label or command bar lies, and the small round button beside the corner ones that
+// The hand log at the table: a strip over the free felt in the bottom left corner, left of
+// the human's deck when it deals and below the left seat's money, where no card, label or
+// command bar lies, and the small round button beside the corner ones that
 // opens and closes it (the L key too). The newest line is at the bottom and the strip
 // follows it, unless the player has scrolled back with the wheel.
 
@@ -14,7 +15,7 @@ class PannelloRegistro : public QWidget {
   public:
     explicit PannelloRegistro(QWidget* tavolo);
 
-    static constexpr QRect Area{18, 478, 380, 228};
+    static constexpr QRect Area{18, 470, 296, 236};
 
     void Aggiungi(const RigaRegistro& riga);
     void Alterna();
@@ -27,8 +28,6 @@ class PannelloRegistro : public QWidget {
     void wheelEvent(QWheelEvent* e) override;
 
   private:
-    int RigheVisibili() const;
-
     std::vector<RigaRegistro> righe;
     int indietro = 0;
 };
