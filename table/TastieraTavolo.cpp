@@ -22,6 +22,11 @@ void TastieraTavolo::Premuto(QKeyEvent* e) {
         Abbandono();
         return;
     }
+    if (e->key() == Qt::Key_L && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (Registro)
+            Registro();
+        return;
+    }
     if (!t.ToolVisibile || t.Turno != 1)
         return;
 

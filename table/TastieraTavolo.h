@@ -18,6 +18,8 @@ class TastieraTavolo {
 
     // Escape: the request to leave the match.
     std::function<void()> Abbandono;
+    // L: the hand log opens or closes, whoever's turn it is.
+    std::function<void()> Registro;
 
   private:
     Tavolo& t;

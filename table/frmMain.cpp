@@ -10,6 +10,7 @@
 #include "table/Lampeggio.h"
 #include "table/MouseTavolo.h"
 #include "table/PannelloMessaggi.h"
+#include "table/PannelloRegistro.h"
 #include "table/PittoreCarte.h"
 #include "table/Posizionamento.h"
 #include "table/PulsantiAngolo.h"
@@ -60,6 +61,7 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
     Etichette = std::make_unique<EtichetteTavolo>(this, disegni);
     Fumetti = std::make_unique<Fumetto>(this, disegni);
     Tool = new BarraComandi(T, disegni, this);
+    PannelloDelRegistro = new PannelloRegistro(this);
     frameMessage = new PannelloMessaggi(disegni, this);
     Angolo = std::make_unique<PulsantiAngolo>(this, disegni);
     Lampeggi = std::make_unique<Lampeggio>(Etichette->NomeFront);
@@ -67,6 +69,10 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
 
     Tool->PannelloAperto = [this] { return frameMessage->Aperto(); };
     Tastiera->Abbandono = [this] { ChiediAbbandono(); };
+    ApriRegistro = new PulsanteRegistro(this);
+    Registro.NuovaRiga = [this](const RigaRegistro& r) { PannelloDelRegistro->Aggiungi(r); };
+    Tastiera->Registro = [this] { PannelloDelRegistro->Alterna(); };
+    connect(ApriRegistro, &PulsanteRegistro::Clic, PannelloDelRegistro, &PannelloRegistro::Alterna);
     connect(Angolo->buttEsci, &PulsanteAngolo::Clic, this, &frmMain::ChiediAbbandono);
     connect(Angolo->buttAbout, &PulsanteAngolo::Clic, this, &frmMain::InformazioniRichieste);
     connect(Angolo->buttImpostazioni, &PulsanteAngolo::Clic, this, &frmMain::ImpostazioniRichieste);
@@ -79,6 +85,7 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
 
     Vista.Collega(T, PartiTavolo{this, Etichette.get(), Tool, Fumetti.get(), frameMessage,
                                  Lampeggi.get(), Pittore.get(), Presa.get()});
+    Vista.Aggiungi(&Registro);
 }
 
 void frmMain::PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop) {

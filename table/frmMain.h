@@ -4,6 +4,7 @@
 // match's state and runs the match once, when it first shows; it closes itself when the
 // match is over. Closing it any other way is the request to leave the match.
 
+#include "game/RegistroMano.h"
 #include "game/Tavolo.h"
 #include "players/SediaComputer.h"
 #include "table/Artwork.h"
@@ -19,6 +20,8 @@ class Sorte;
 class Lampeggio;
 class MouseTavolo;
 class PannelloMessaggi;
+class PannelloRegistro;
+class PulsanteRegistro;
 class PittoreCarte;
 class TastieraTavolo;
 class Trascinamento;
@@ -52,6 +55,10 @@ class frmMain : public QDialog {
     PannelloMessaggi* frameMessage = nullptr;
     std::unique_ptr<Lampeggio> Lampeggi;
     std::unique_ptr<TastieraTavolo> Tastiera;
+    // The match's log, and the strip and button that show it.
+    RegistroMano Registro{T};
+    PannelloRegistro* PannelloDelRegistro = nullptr;
+    PulsanteRegistro* ApriRegistro = nullptr;
 
     // Places the table where the bank window was left (its corner in twips).
     void PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop);

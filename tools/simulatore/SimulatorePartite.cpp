@@ -84,7 +84,11 @@ class PartitaSimulata {
         : Caso(seme), Esito(esito), Opzioni(opzioni), sorte(seme) {
         vista.T = &t;
         sedie.Siedi(t);
-        vista.AlEvento = [this](const EventoGioco& e) { Evento(e); };
+        vista.AlEvento = [this](const EventoGioco& e) {
+            Evento(e);
+            if (Opzioni.AlEvento)
+                Opzioni.AlEvento(t, e);
+        };
         // A beat passes as the table plays it, step by step; the human may ask to leave at
         // any step, as at the real table.
         vista.AllaPausa = [this](Battito b) {

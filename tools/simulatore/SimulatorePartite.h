@@ -8,6 +8,7 @@
 #include <functional>
 
 struct Tavolo;
+struct EventoGioco;
 
 struct EsitoSimulazione {
     bool Riuscita = true;
@@ -42,6 +43,9 @@ struct OpzioniSimulazione {
     // Runs after each action has been checked: tests break the table there to see the
     // next check catch it.
     std::function<void(Tavolo&)> DopoOgniAzione;
+    // Every event of every match, with the table as the rules left it: another listener
+    // (the hand log) fed the same stream as at the real table.
+    std::function<void(const Tavolo&, const EventoGioco&)> AlEvento;
 };
 
 // Plays matches PrimaPartita .. PrimaPartita + Partite - 1 of the run with this seed, each
