@@ -2,11 +2,19 @@
 
 #include "bank/Conto.h"
 #include "bank/frmBank.h"
+#include "core/Segnalazioni.h"
 #include "game/Partita.h"
+#include "history/ArchivioStorico.h"
+#include "history/RegistratoreStorico.h"
 #include "table/frmMain.h"
+
+#include <QTimer>
 
 void CicloPrincipale(Sorte& sorte, const AgganciCiclo& agganci) {
     StatoBanca statoBanca;
+    // The history is opened once; if it cannot be, every match says so and plays on.
+    ArchivioStorico storico;
+    storico.Apri(ArchivioStorico::PercorsoPredefinito());
     for (;;) {
         AssettoPartita assetto;
         DatiConto conto;
@@ -27,6 +35,12 @@ void CicloPrincipale(Sorte& sorte, const AgganciCiclo& agganci) {
         tavolo.T.MinutiGiocati = minutiGiocati;
         tavolo.T.SalvaConto = [](const DatiConto& c) { return SalvaConto(c); };
         tavolo.PosizionaDallaBanca(statoBanca.Left, statoBanca.Top);
+        RegistratoreStorico registratore(tavolo.T, storico);
+        // The warning waits for the event loop: the rules are mid-step when a write fails.
+        registratore.Avviso = [](const QString& testo) {
+            QTimer::singleShot(0, [testo] { SegnalazioniCorrenti().Avviso(testo); });
+        };
+        tavolo.Vista.Aggiungi(&registratore);
         if (agganci.Tavolo)
             agganci.Tavolo(tavolo);
         tavolo.exec();

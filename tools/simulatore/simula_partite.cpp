@@ -1,7 +1,10 @@
 // Plays whole matches headless and checks the table after every action.
-// simula_partite --seed N --partite N [--da N] [--cartella DIR]
+// simula_partite --seed N --partite N [--da N] [--cartella DIR] [--storico FILE]
 
 #include "SimulatorePartite.h"
+#include "game/Tavolo.h"
+#include "history/ArchivioStorico.h"
+#include "history/RegistratoreStorico.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -26,7 +30,11 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption cartella(
         QStringLiteral("cartella"),
         QStringLiteral("Cartella del conto (predefinita: una temporanea)."), QStringLiteral("DIR"));
-    parser.addOptions({seme, partite, da, cartella});
+    const QCommandLineOption storico(
+        QStringLiteral("storico"),
+        QStringLiteral("Registra ogni mano in questo archivio, come al tavolo."),
+        QStringLiteral("FILE"));
+    parser.addOptions({seme, partite, da, cartella, storico});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -51,6 +59,21 @@ int main(int argc, char* argv[]) {
     opzioni.Partite = n;
     opzioni.PrimaPartita = prima;
     opzioni.CartellaConti = percorso;
+    // With a history, each match gets the table's recorder, fed the same events.
+    ArchivioStorico archivio;
+    std::unique_ptr<RegistratoreStorico> registratore;
+    if (parser.isSet(storico)) {
+        if (!archivio.Apri(parser.value(storico))) {
+            err << "Archivio non apribile.\n";
+            return 2;
+        }
+        opzioni.AlEvento = [&](const Tavolo& t, const EventoGioco& ev) {
+            if (ev.Tipo == TipoEvento::PartitaIniziata)
+                registratore = std::make_unique<RegistratoreStorico>(t, archivio);
+            if (registratore)
+                registratore->Evento(ev);
+        };
+    }
     const EsitoSimulazione e = SimulaPartite(opzioni);
 
     const auto alSecondo = [](int64_t quanti, double secondi) {
