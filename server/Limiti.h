@@ -16,9 +16,9 @@ inline constexpr int DescrittoriDiRiserva = 32;    // kept free for the database
 inline constexpr int DescrittoriLiberi = 8;        // below this many free, accepting pauses
 
 // Submissions from one client address.
-inline constexpr int InviiAlMinuto = 10;     // 0: no rate limit
+inline constexpr int InviiAlMinuto = 10;     // zero turns the rate limit off
 inline constexpr int RaffichaInvii = 5;      // sent at once before the rate applies
-inline constexpr int NomiNuoviAlGiorno = 20; // distinct names in a day; 0: no cap
+inline constexpr int NomiNuoviAlGiorno = 20; // distinct names a day; zero means no cap
 // Addresses remembered for the two limits above; the oldest are forgotten beyond it.
 inline constexpr int IndirizziRicordati = 100'000;
 

@@ -372,14 +372,17 @@ class TestBanca : public QObject {
             ImpostaSegnalazioni(&vere);
         // The real box is closed as a player would, with its own button.
         // While it is open the box, not the bank under it, has the keyboard.
+        // The timer looks again until the box has the keyboard, or gives up after a second.
         QTimer chiudiScatola;
         bool scatolaColFuoco = false;
+        int giri = 0;
         QObject::connect(&chiudiScatola, &QTimer::timeout, &chiudiScatola, [&] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                QCoreApplication::processEvents();
-                scatolaColFuoco = QGuiApplication::focusWindow() == m->windowHandle();
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!m)
+                return;
+            scatolaColFuoco = QGuiApplication::focusWindow() == m->windowHandle();
+            if (scatolaColFuoco || ++giri >= 20)
                 m->button(QMessageBox::Ok)->click();
-            }
         });
         chiudiScatola.start(50);
         QTest::mouseClick(classifica ? b->Classifica : b->NuovaPartita, Qt::LeftButton);

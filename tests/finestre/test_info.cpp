@@ -238,7 +238,8 @@ class TestInfo : public QObject {
     // at once, as a failed one). The window closes as after a check, with nothing written,
     // so the next start checks again.
     void attesaSaltata_data() {
-        QTest::addColumn<int>("tasto");    // 0: a click on the picture; -1: the window's close
+        // A key, or zero for a click on the picture, or minus one for closing the window.
+        QTest::addColumn<int>("tasto");
         QTest::addColumn<bool>("durante"); // during the request, not in the first 2 seconds
         QTest::newRow("Esc durante la richiesta") << int(Qt::Key_Escape) << true;
         QTest::newRow("Invio durante la richiesta") << int(Qt::Key_Return) << true;

@@ -376,7 +376,7 @@ class TestServerServizio : public QObject {
     // drawn from the descriptor limit at start, or by a limit lowered under the running
     // server to one above what it has open, so that the next accept() but one would fail.
     void descrittoriEsauriti_data() {
-        QTest::addColumn<int>("limiteAvvio"); // 0: as it is
+        QTest::addColumn<int>("limiteAvvio"); // descriptors at start; zero leaves the limit alone
         QTest::addColumn<bool>("abbassa");
         QTest::addColumn<int>("vecchie");
         QTest::addColumn<int>("nuove");
