@@ -2,11 +2,36 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QTranslator>
 
-bool InstallaTraduzioniQt(QTranslator& traduttore) {
-    if (!traduttore.load(QStringLiteral("qtbase_it"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    return QCoreApplication::installTranslator(&traduttore);
+TraduzioniQt::~TraduzioniQt() {
+    Togli();
+}
+
+void TraduzioniQt::Togli() {
+    if (giocoInstallato)
+        QCoreApplication::removeTranslator(&gioco);
+    if (qtInstallato)
+        QCoreApplication::removeTranslator(&qt);
+    giocoInstallato = qtInstallato = false;
+}
+
+bool TraduzioniQt::Applica(Lingua lingua) {
+    lingua = LinguaEffettiva(lingua);
+    if (lingua == attuale)
+        return giocoInstallato == (lingua == Lingua::Inglese) && qtInstallato;
+    Togli();
+    attuale = lingua;
+    QLocale::setDefault(LocaleDi(lingua));
+    const bool inglese = lingua == Lingua::Inglese;
+    // Built from translations/quadrivo_en.ts and embedded in the program.
+    if (inglese && gioco.load(QStringLiteral(":/traduzioni/quadrivo_en.qm")))
+        giocoInstallato = QCoreApplication::installTranslator(&gioco);
+    // Qt's English is empty (its own texts are English), and installing an empty translator
+    // answers false though it is installed: what counts is that it loaded.
+    if (qt.load(inglese ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_it"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qt);
+        qtInstallato = true;
+    }
+    return giocoInstallato == inglese && qtInstallato;
 }

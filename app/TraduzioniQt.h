@@ -1,10 +1,32 @@
 #pragma once
-// Qt's own texts (the standard buttons of message and input boxes: "Annulla", "Sì", "OK")
-// in Italian, like every other text of the game, whatever the system's language.
+// The game's texts and Qt's own (the standard buttons of message and input boxes: "Annulla",
+// "Sì", "OK") in one language, with numbers and money in its convention. Italian is the
+// game's own language and needs no translation of ours; English loads the one built into the
+// program.
 
-class QTranslator;
+#include "core/Lingua.h"
 
-// Loads Qt's Italian translation into traduttore and installs it in the application; false
-// when the translation is not installed (the buttons then stay in English). The translator
-// must outlive every window.
-bool InstallaTraduzioniQt(QTranslator& traduttore);
+#include <QTranslator>
+
+class TraduzioniQt {
+  public:
+    TraduzioniQt() = default;
+    TraduzioniQt(const TraduzioniQt&) = delete;
+    TraduzioniQt& operator=(const TraduzioniQt&) = delete;
+    ~TraduzioniQt();
+
+    // Puts lingua (Italiano or Inglese; Automatica is taken as the system's) in place of the
+    // language before: the windows opened from now on speak it. False when a translation is
+    // missing (Qt's own not installed): those texts then stay in Qt's English or our Italian.
+    bool Applica(Lingua lingua);
+    Lingua Attuale() const { return attuale; }
+
+  private:
+    void Togli();
+
+    QTranslator gioco;
+    QTranslator qt;
+    bool giocoInstallato = false;
+    bool qtInstallato = false;
+    Lingua attuale = Lingua::Automatica;
+};

@@ -1,5 +1,6 @@
-// The program's entry: Qt's own texts in Italian, the warnings seam, the settings and the
-// sound, the information window, then the main loop between bank and table.
+// The program's entry: the settings and the language they choose (the game's texts and Qt's
+// own), the warnings seam, the sound, the information window, then the main loop between bank
+// and table.
 
 #include "app/CicloPrincipale.h"
 #include "app/CollegaImpostazioni.h"
@@ -16,14 +17,18 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
-    QApplication::setDesktopFileName(QStringLiteral("it.quadrivo.Quadrivo"));
-    QTranslator qtItaliano;
-    InstallaTraduzioniQt(qtItaliano);
+    QApplication::setDesktopFileName(QStringLiteral("it.quadrivo.quadrivo"));
+    // The player's settings for the whole run; the language first, before any window.
+    ImpostazioniGioco impostazioni;
+    TraduzioniQt traduzioni;
+    traduzioni.Applica(impostazioni.LinguaScelta());
+    // A language chosen in the settings holds from the next window opened.
+    QObject::connect(&impostazioni, &ImpostazioniGioco::Cambiate, &impostazioni,
+                     [&] { traduzioni.Applica(impostazioni.LinguaScelta()); });
     QIcon icona;
     for (int lato : {16, 32, 48, 64, 128})
         icona.addPixmap(QPixmap::fromImage(DisegnaIcona(lato)));
@@ -31,8 +36,7 @@ int main(int argc, char* argv[]) {
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
 
-    // The player's settings and the sound, for the whole run.
-    ImpostazioniGioco impostazioni;
+    // The sound, for the whole run.
     UscitaSuoniQt uscita;
     PrecaricaDopoLaPrimaPittura(uscita);
     CollegaImpostazioni collega(impostazioni, uscita);

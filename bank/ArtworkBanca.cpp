@@ -3,9 +3,11 @@
 #include "bank/DisegniBanca.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace DisegnoBanca {
@@ -136,16 +138,25 @@ const ArtworkBanca& DisegniBanca(int scala) {
 }
 
 const ArtworkBanca& DisegniBanca() {
-    static const ArtworkBanca& disegni = DisegniBanca(ScalaSchermo());
-    return disegni;
+    static const int scala = ScalaSchermo();
+    return DisegniBanca(scala);
 }
 
+namespace {
+// The panels' words follow the language as the bank's own pictures do.
+const QImage& PerLingua(QImage (*dipingi)(const QImage&)) {
+    static std::map<std::pair<QImage (*)(const QImage&), QString>, QImage> dipinti;
+    QImage& img = dipinti[{dipingi, QLocale().name()}];
+    if (img.isNull())
+        img = dipingi(DisegniBanca().Sfondo);
+    return img;
+}
+} // namespace
+
 const QImage& SfondoCodice() {
-    static const QImage sfondo = DisegnoBanca::DisegnaPannelloCodice(DisegniBanca().Sfondo);
-    return sfondo;
+    return PerLingua(DisegnoBanca::DisegnaPannelloCodice);
 }
 
 const QImage& SfondoPrelievo() {
-    static const QImage sfondo = DisegnoBanca::DisegnaPannelloPrelievo(DisegniBanca().Sfondo);
-    return sfondo;
+    return PerLingua(DisegnoBanca::DisegnaPannelloPrelievo);
 }

@@ -31,8 +31,7 @@ bool frmBank::VerificaCodice() {
     if (CodiceInserito != Corrente.CodiceSegreto) {
         CodiceInserito.clear();
         Corrente.NonChiedereCodice = 0;
-        SegnalazioniCorrenti().Avviso(
-            QStringLiteral("E' stato introdotto un codice segreto non corretto."));
+        SegnalazioniCorrenti().Avviso(tr("E' stato introdotto un codice segreto non corretto."));
         return false;
     }
     return true;
@@ -45,20 +44,19 @@ void frmBank::EliminaConto_Click() {
     }
     Segnalazioni& s = SegnalazioniCorrenti();
     if (Corrente.Saldo >= SaldoMinimo) {
-        if (!s.Domanda(QStringLiteral("Su questo conto sono ancora presenti dei fondi sufficienti "
-                                      "per un'altra partita: si desidera ugualmente eliminarlo?"),
-                       QStringLiteral("Eliminazione Conto")))
+        if (!s.Domanda(tr("Su questo conto sono ancora presenti dei fondi sufficienti "
+                          "per un'altra partita: si desidera ugualmente eliminarlo?"),
+                       tr("Eliminazione Conto")))
             return;
         if (!VerificaCodice())
             return;
     }
     QFile file(PercorsoProgramma() + Corrente.NomeFile + EstensioneConto);
     if (!file.remove()) {
-        s.Avviso(file.exists()
-                     ? QStringLiteral("Impossibile eliminare il file del Conto di Quadrivo: il "
-                                      "file o la cartella è protetto da scrittura o in uso.")
-                     : QStringLiteral("Impossibile eliminare il file del Conto di Quadrivo: il "
-                                      "file non esiste più."));
+        s.Avviso(file.exists() ? tr("Impossibile eliminare il file del Conto di Quadrivo: il "
+                                    "file o la cartella è protetto da scrittura o in uso.")
+                               : tr("Impossibile eliminare il file del Conto di Quadrivo: il "
+                                    "file non esiste più."));
         return;
     }
     {

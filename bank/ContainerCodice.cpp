@@ -62,8 +62,7 @@ ContainerCodice::ContainerCodice(QWidget* genitore) : QWidget(genitore) {
         precedente = t;
     }
 
-    DontAskForPassword =
-        new QCheckBox(QStringLiteral("Non chiedere più la password per questo conto"), this);
+    DontAskForPassword = new QCheckBox(tr("Non chiedere più la password per questo conto"), this);
     DontAskForPassword->setGeometry(Banca::RettNonChiedere);
     DontAskForPassword->setFont(DisegnoBanca::Carattere(13, false));
     QPalette pal = DontAskForPassword->palette();

@@ -8,6 +8,7 @@
 #include "core/Formato.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
@@ -38,7 +39,7 @@ QComboBox* Elenco(QWidget* genitore, const QRect& dove, const QString& nome) {
 } // namespace
 
 QString VoceImporto(int32_t importo) {
-    return QStringLiteral("€ ") + FormatoImporto(importo);
+    return QCoreApplication::translate("Banca", "€ %1").arg(FormatoImporto(importo));
 }
 
 ContainerPrelievo::ContainerPrelievo(QWidget* genitore) : QWidget(genitore) {

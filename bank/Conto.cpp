@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #if defined(Q_OS_UNIX)
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -330,7 +331,7 @@ bool SalvaConto(const DatiConto& conto) {
                   file.write(contenuto) == contenuto.size() && SuDisco(file) && file.commit();
     }
     if (!scritto)
-        SegnalazioniCorrenti().Avviso(
-            QStringLiteral("Impossibile scrivere il file del Conto di Quadrivo."));
+        SegnalazioniCorrenti().Avviso(QCoreApplication::translate(
+            "Banca", "Impossibile scrivere il file del Conto di Quadrivo."));
     return scritto;
 }

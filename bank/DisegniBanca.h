@@ -41,6 +41,16 @@ QImage DisegnaPannelloCodice(const QImage& bancone);
 QImage DisegnaPannelloPrelievo(const QImage& bancone);
 // A command plaque: 0 normal, 1 lit, 2 disabled.
 QImage DisegnaPulsante(int indice, int stato, int scala = 1);
+// A plaque's caption in the language chosen (0..7, as the plaques), the box it is engraved in
+// and its full-size font; a caption wider than the box is engraved smaller.
+QString Didascalia(int indice);
+// The balance on the ledger card: Italian prints the euro sign on the card after the field and
+// writes the bare amount in it; a language that puts the sign first writes "€1,250" in the
+// field and the card has no sign.
+bool EuroDopoIlSaldo();
+QString TestoSaldo(int64_t saldo);
+QRectF RiquadroDidascalia();
+QFont CarattereDidascalia();
 QImage DisegnaEvidenziaAbout(int scala = 1);
 // The round "Informazioni" button, as the table has it.
 void DisegnaBottoneAbout(class QPainter& p, QPointF centro, bool evidenziato);

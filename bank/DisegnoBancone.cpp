@@ -1,6 +1,9 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/DisegniBanca.h"
+#include "core/Formato.h"
+#include "core/TestoAdattato.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -156,7 +159,7 @@ void Targa(QPainter& p) {
     sotto.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     p.setFont(sotto);
     p.drawText(QRectF(targa.left(), targa.top() + 31, targa.width(), 14), Qt::AlignCenter,
-               QStringLiteral("BANCA DEI GIOCATORI"));
+               QCoreApplication::translate("Banca", "BANCA DEI GIOCATORI"));
 }
 
 // The four suits in brass at the two sides of the plate.
@@ -259,20 +262,28 @@ void Libretto(QPainter& p) {
     p.setPen(Seppia);
     const auto didascalia = [&](int x, const QRect& campo, const QFont& valore, bool casella,
                                 const QString& testo) {
+        // Up to the field, whatever the language's word for it.
+        p.setFont(CarattereAdattato(Carattere(12, true), campo.left() - x - 6, testo));
         p.drawText(QPointF(x, LineaDiBase(campo, valore, casella)), testo);
     };
-    didascalia(40, Banca::RettCognome, CarattereNomi(), true, QStringLiteral("Cognome"));
-    didascalia(40, Banca::RettNome, CarattereNomi(), true, QStringLiteral("Nome"));
-    didascalia(40, Banca::RettTempo, CarattereDate(), false, QStringLiteral("Tempo di gioco"));
+    didascalia(40, Banca::RettCognome, CarattereNomi(), true,
+               QCoreApplication::translate("Banca", "Cognome"));
+    didascalia(40, Banca::RettNome, CarattereNomi(), true,
+               QCoreApplication::translate("Banca", "Nome"));
+    didascalia(40, Banca::RettTempo, CarattereDate(), false,
+               QCoreApplication::translate("Banca", "Tempo di gioco"));
     didascalia(400, Banca::RettCreazione, CarattereDate(), false,
-               QStringLiteral("Conto aperto il"));
-    didascalia(400, Banca::RettUltimo, CarattereDate(), false, QStringLiteral("Ultima partita"));
+               QCoreApplication::translate("Banca", "Conto aperto il"));
+    didascalia(400, Banca::RettUltimo, CarattereDate(), false,
+               QCoreApplication::translate("Banca", "Ultima partita"));
     const int lineaSaldo = LineaDiBase(Banca::RettSaldo, CarattereSaldo(), false);
-    p.setFont(Carattere(15, true));
-    p.drawText(QPointF(400, lineaSaldo), QStringLiteral("Saldo"));
+    const QString saldo = QCoreApplication::translate("Banca", "Saldo");
+    p.setFont(CarattereAdattato(Carattere(15, true), Banca::RettSaldo.left() - 406, saldo));
+    p.drawText(QPointF(400, lineaSaldo), saldo);
     p.setFont(Carattere(24, true, true));
     p.setPen(Inchiostro);
-    p.drawText(QPointF(Banca::RettSaldo.right() + 6, lineaSaldo), QStringLiteral("€"));
+    if (EuroDopoIlSaldo())
+        p.drawText(QPointF(Banca::RettSaldo.right() + 6, lineaSaldo), QStringLiteral("€"));
 }
 
 // A recess in the leather with a brass edge.
@@ -324,6 +335,16 @@ QImage DisegnaBancone(int scala) {
     }
     Binario(img, scala);
     return img;
+}
+
+bool EuroDopoIlSaldo() {
+    return !QCoreApplication::translate("Banca", "%1 €").startsWith(QStringLiteral("€"));
+}
+
+QString TestoSaldo(int64_t saldo) {
+    return EuroDopoIlSaldo()
+               ? FormatoImporto(saldo)
+               : QCoreApplication::translate("Banca", "%1 €").arg(FormatoImporto(saldo));
 }
 
 } // namespace DisegnoBanca

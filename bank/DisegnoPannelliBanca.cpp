@@ -1,6 +1,8 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/DisegniBanca.h"
+#include "core/TestoAdattato.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 // The two panels that open over the counter's lower part: the counter shaded behind a
@@ -59,7 +61,8 @@ QImage Tavola(const QImage& bancone, const QRectF& tavola, const QString& titolo
 } // namespace
 
 QImage DisegnaPannelloCodice(const QImage& bancone) {
-    QImage img = Tavola(bancone, QRectF(220, 12, 360, 382), QStringLiteral("CODICE SEGRETO"));
+    QImage img = Tavola(bancone, QRectF(220, 12, 360, 382),
+                        QCoreApplication::translate("Banca", "CODICE SEGRETO"));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // The display: a dark green glass strip with five cells.
@@ -84,24 +87,26 @@ QImage DisegnaPannelloCodice(const QImage& bancone) {
 }
 
 QImage DisegnaPannelloPrelievo(const QImage& bancone) {
-    QImage img =
-        Tavola(bancone, QRectF(120, 24, 560, 350), QStringLiteral("PRELIEVO PER LA PARTITA"));
+    QImage img = Tavola(bancone, QRectF(120, 24, 560, 350),
+                        QCoreApplication::translate("Banca", "PRELIEVO PER LA PARTITA"));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(Carattere(15, true));
     p.setPen(QColor(240, 224, 180));
     const auto didascalia = [&](const QRect& campo, const QString& testo) {
-        p.drawText(QRectF(150, campo.top(), campo.left() - 164, campo.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, testo);
+        ScriviAdattato(p, QRectF(150, campo.top(), campo.left() - 164, campo.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, testo);
     };
-    didascalia(Banca::RettPrelievi, QStringLiteral("Somma da portare al tavolo"));
-    didascalia(Banca::RettPuntataMax, QStringLiteral("Puntata massima"));
+    didascalia(Banca::RettPrelievi,
+               QCoreApplication::translate("Banca", "Somma da portare al tavolo"));
+    didascalia(Banca::RettPuntataMax, QCoreApplication::translate("Banca", "Puntata massima"));
     p.setFont(Carattere(12, false));
     p.setPen(QColor(220, 200, 160));
     p.drawText(QRectF(150, 220, 500, 50), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Ognuno dei quattro giocatori siede al tavolo con questa somma;\n"
-                              "alla fine della partita la vincita o la perdita va sul conto."));
+               QCoreApplication::translate(
+                   "Banca", "Ognuno dei quattro giocatori siede al tavolo con questa somma;\n"
+                            "alla fine della partita la vincita o la perdita va sul conto."));
     return img;
 }
 

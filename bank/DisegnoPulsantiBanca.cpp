@@ -1,7 +1,9 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/DisegniBanca.h"
 #include "core/Ingranaggio.h"
+#include "core/TestoAdattato.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -13,8 +15,11 @@ namespace DisegnoBanca {
 
 namespace {
 
-const char* const Didascalie[8] = {"Nuova partita", "Nuovo conto", "Elimina conto", "Classifica",
-                                   "Esci",          "Annulla",     "Conferma",      "Salva conto"};
+const char* const Didascalie[8] = {
+    QT_TRANSLATE_NOOP("Banca", "Nuova partita"), QT_TRANSLATE_NOOP("Banca", "Nuovo conto"),
+    QT_TRANSLATE_NOOP("Banca", "Elimina conto"), QT_TRANSLATE_NOOP("Banca", "Classifica"),
+    QT_TRANSLATE_NOOP("Banca", "Esci"),          QT_TRANSLATE_NOOP("Banca", "Annulla"),
+    QT_TRANSLATE_NOOP("Banca", "Conferma"),      QT_TRANSLATE_NOOP("Banca", "Salva conto")};
 
 // The sign of each command, drawn in a 24 x 24 box centred on the origin.
 void Segno(QPainter& p, int indice, const QColor& c) {
@@ -100,6 +105,20 @@ void Segno(QPainter& p, int indice, const QColor& c) {
 
 } // namespace
 
+QRectF RiquadroDidascalia() {
+    const QSize dim = Banca::DimensionePulsante;
+    return {55, 1, dim.width() - 66.0, dim.height() - 3.0};
+}
+
+QFont CarattereDidascalia() {
+    return Carattere(17, true);
+}
+
+QString Didascalia(int indice) {
+    return indice >= 0 && indice < 8 ? QCoreApplication::translate("Banca", Didascalie[indice])
+                                     : QString();
+}
+
 QImage DisegnaPulsante(int indice, int stato, int scala) {
     const QSize dim = Banca::DimensionePulsante;
     QImage img = Immagine(dim, QImage::Format_ARGB32_Premultiplied, scala);
@@ -166,9 +185,9 @@ QImage DisegnaPulsante(int indice, int stato, int scala) {
     p.restore();
 
     // The caption, engraved.
-    p.setFont(Carattere(17, true));
-    const QRectF testo(bordo.left() + 54, bordo.top(), bordo.width() - 64, bordo.height());
-    const QString didascalia = QString::fromUtf8(Didascalie[indice]);
+    const QRectF testo = RiquadroDidascalia();
+    const QString didascalia = Didascalia(indice);
+    p.setFont(CarattereAdattato(CarattereDidascalia(), testo.width(), didascalia));
     p.setPen(acceso ? QColor(255, 244, 200, 160) : QColor(0, 0, 0, 140));
     p.drawText(testo.translated(0, acceso ? 1 : -1), Qt::AlignLeft | Qt::AlignVCenter, didascalia);
     p.setPen(spento ? QColor(150, 144, 136) : (acceso ? QColor(58, 30, 8) : QColor(246, 228, 186)));

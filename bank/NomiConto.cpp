@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #if defined(Q_OS_UNIX)
+#include <QCoreApplication>
 #include <unistd.h>
 #endif
 
@@ -66,16 +67,20 @@ EsitoNomeFile ControllaNomeFile(const QString& nome, const QStringList& righe,
 QString MessaggioNomeFile(EsitoNomeFile esito) {
     switch (esito) {
     case EsitoNomeFile::CaratteriVietati:
-        return QStringLiteral("I seguenti caratteri non possono essere utilizzati nel nome del "
-                              "file:\n\\ / : * ? \" < > |");
+        return QCoreApplication::translate(
+            "Banca", "I seguenti caratteri non possono essere utilizzati nel nome del "
+                     "file:\n\\ / : * ? \" < > |");
     case EsitoNomeFile::CaratteriControllo:
-        return QStringLiteral("Il nome del file non può contenere caratteri di controllo.");
+        return QCoreApplication::translate(
+            "Banca", "Il nome del file non può contenere caratteri di controllo.");
     case EsitoNomeFile::Nascosto:
-        return QStringLiteral("Il nome del file non può iniziare con un punto.");
+        return QCoreApplication::translate("Banca",
+                                           "Il nome del file non può iniziare con un punto.");
     case EsitoNomeFile::TroppoLungo:
-        return QStringLiteral("Il nome del file è troppo lungo: sceglierne uno più breve.");
+        return QCoreApplication::translate(
+            "Banca", "Il nome del file è troppo lungo: sceglierne uno più breve.");
     case EsitoNomeFile::Esistente:
-        return QStringLiteral("Conto già esistente: modificarne il nome.");
+        return QCoreApplication::translate("Banca", "Conto già esistente: modificarne il nome.");
     case EsitoNomeFile::Valido:
         break;
     }

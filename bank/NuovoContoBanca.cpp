@@ -4,6 +4,7 @@
 #include "bank/ArtworkBanca.h"
 #include "bank/ContainerCodice.h"
 #include "bank/Conto.h"
+#include "bank/DisegniBanca.h"
 #include "bank/NomiConto.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/frmBank.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int32_t SaldoNuovoConto = 1000;
-const QString NomeProposto = QStringLiteral("Conto senza nome");
 
 // Leading and trailing spaces only: any other blank is a control character, refused later.
 QString SenzaSpazi(const QString& testo) {
@@ -45,7 +45,7 @@ void frmBank::IniziaNuovoConto() {
     ImpostaRuolo(EliminaConto, 5);
     NuovaPartita->setEnabled(false);
 
-    rigaNuova = AggiungiRiga(RigaNuovoConto);
+    rigaNuova = AggiungiRiga(RigaNuovoConto());
     SelezionaRiga(Conto->row(rigaNuova));
     Conto->setEnabled(false);
     EliminaConto->setEnabled(true);
@@ -53,7 +53,7 @@ void frmBank::IniziaNuovoConto() {
     const QString oggi = sorte.Adesso().date().toString(QStringLiteral("dd/MM/yyyy"));
     Cognome->clear();
     Nome->clear();
-    Saldo->setText(FormatoImporto(SaldoNuovoConto));
+    Saldo->setText(DisegnoBanca::TestoSaldo(SaldoNuovoConto));
     Creazione->setText(oggi);
     Ultimo->setText(oggi);
     Tempo->clear();
@@ -77,27 +77,27 @@ void frmBank::IniziaNuovoConto() {
 void frmBank::SalvaNuovoConto() {
     Segnalazioni& s = SegnalazioniCorrenti();
     if (Nome->text().isEmpty()) {
-        s.Avviso(QStringLiteral("Inserire il nome dell'intestatario del conto."));
+        s.Avviso(tr("Inserire il nome dell'intestatario del conto."));
         Nome->setFocus();
         return;
     }
     if (Cognome->text().isEmpty()) {
-        s.Avviso(QStringLiteral("Inserire il cognome dell'intestatario del conto."));
+        s.Avviso(tr("Inserire il cognome dell'intestatario del conto."));
         Cognome->setFocus();
         return;
     }
     if (!NomeIntestatarioValido(Nome->text())) {
-        s.Avviso(QStringLiteral("Inserire un nome valido per l'intestatario del conto (caratteri "
-                                "ammessi: lettere, numeri e spazi)."));
+        s.Avviso(tr("Inserire un nome valido per l'intestatario del conto (caratteri "
+                    "ammessi: lettere, numeri e spazi)."));
         return;
     }
     if (!ChiediNomeFile()) {
-        s.Avviso(QStringLiteral("Inserire un nome di file valido per il Conto."));
+        s.Avviso(tr("Inserire un nome di file valido per il Conto."));
         return;
     }
     if (!ChiediCodice()) {
         // Back to the entry as it was before "Salva": the file name is asked again next time.
-        rigaNuova->setText(RigaNuovoConto);
+        rigaNuova->setText(RigaNuovoConto());
         Corrente.NomeFile.clear();
         Conto->setEnabled(false);
         NuovaPartita->setEnabled(false);
@@ -128,10 +128,10 @@ void frmBank::SalvaNuovoConto() {
 
 bool frmBank::ChiediNomeFile() {
     Segnalazioni& s = SegnalazioniCorrenti();
-    QString proposta = NomeProposto;
+    QString proposta = tr("Conto senza nome");
     for (;;) {
-        const QString risposta = SenzaSpazi(s.Richiesta(QStringLiteral("Nome del file da creare?"),
-                                                        QStringLiteral("Quadrivo"), proposta));
+        const QString risposta = SenzaSpazi(
+            s.Richiesta(tr("Nome del file da creare?"), QStringLiteral("Quadrivo"), proposta));
         if (risposta.isEmpty())
             return false;
         QStringList righe;

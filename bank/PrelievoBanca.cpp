@@ -16,9 +16,9 @@ void frmBank::NuovaPartita_Click() {
         return;
     if (Corrente.Saldo < SaldoMinimo) {
         SegnalazioniCorrenti().Avviso(
-            QStringLiteral("Su questo conto non ci sono soldi sufficienti per giocare una "
-                           "partita:\nl'importo minimo per partecipare è ") +
-            FormatoImporto(SaldoMinimo) + QStringLiteral(" €"));
+            tr("Su questo conto non ci sono soldi sufficienti per giocare una "
+               "partita:\nl'importo minimo per partecipare è %1 €")
+                .arg(FormatoImporto(SaldoMinimo)));
         return;
     }
     if (!VerificaCodice())
@@ -66,6 +66,6 @@ void frmBank::ConfermaPrelievo() {
         AbilitaComandi();
         return;
     }
-    SegnalazioniCorrenti().Avviso(QStringLiteral(
-        "Sul tuo conto non ci sono fondi sufficienti per coprire questa richiesta."));
+    SegnalazioniCorrenti().Avviso(
+        tr("Sul tuo conto non ci sono fondi sufficienti per coprire questa richiesta."));
 }

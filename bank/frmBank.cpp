@@ -25,7 +25,9 @@
 #include <QScreen>
 #include <QShortcut>
 
-const QString frmBank::RigaNuovoConto = QStringLiteral("<nuovo conto>");
+QString frmBank::RigaNuovoConto() {
+    return tr("<nuovo conto>");
+}
 
 namespace {
 
@@ -194,7 +196,7 @@ void frmBank::CreaControlli() {
         this, [this] { pictAbout->show(); }, [this] { emit InformazioniRichieste(); });
     buttAbout->setObjectName(QStringLiteral("buttAbout"));
     buttAbout->setGeometry(Banca::RettAbout);
-    buttAbout->setToolTip(QStringLiteral("Informazioni"));
+    buttAbout->setToolTip(tr("Informazioni"));
     pictImpostazioni = new QLabel(this);
     pictImpostazioni->setGeometry(Banca::RettImpostazioni);
     pictImpostazioni->setPixmap(QPixmap::fromImage(DisegniBanca().pictImpostazioni));
@@ -203,7 +205,7 @@ void frmBank::CreaControlli() {
         this, [this] { pictImpostazioni->show(); }, [this] { emit ImpostazioniRichieste(); });
     buttImpostazioni->setObjectName(QStringLiteral("buttImpostazioni"));
     buttImpostazioni->setGeometry(Banca::RettImpostazioni);
-    buttImpostazioni->setToolTip(QStringLiteral("Impostazioni (Ctrl+,)"));
+    buttImpostazioni->setToolTip(tr("Impostazioni (Ctrl+,)"));
     auto* scorciatoia = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     connect(scorciatoia, &QShortcut::activated, this, &frmBank::ImpostazioniRichieste);
 
@@ -263,7 +265,7 @@ void frmBank::SelezionaRiga(int riga) {
 void frmBank::Conto_Click() {
     const QListWidgetItem* riga = Conto->currentItem();
     const QString testo = riga ? riga->text() : QString();
-    if (testo.isEmpty() || testo == RigaNuovoConto) {
+    if (testo.isEmpty() || testo == RigaNuovoConto()) {
         MinutiGiocati = 0;
         EliminaConto->setEnabled(false);
         return;
@@ -277,8 +279,8 @@ void frmBank::Conto_Click() {
             Conto->clearSelection();
         }
         SegnalazioniCorrenti().Avviso(
-            QStringLiteral("Il conto \"%1\" non può essere letto: il file è danneggiato o non "
-                           "esiste più.")
+            tr("Il conto \"%1\" non può essere letto: il file è danneggiato o non "
+               "esiste più.")
                 .arg(testo));
         return;
     }
@@ -296,7 +298,7 @@ void frmBank::MostraDettagli() {
     Nome->setText(Corrente.Nome);
     Cognome->setCursorPosition(0);
     Nome->setCursorPosition(0);
-    Saldo->setText(FormatoImporto(Corrente.Saldo));
+    Saldo->setText(DisegnoBanca::TestoSaldo(Corrente.Saldo));
     Creazione->setText(Corrente.DataCreazione);
     Ultimo->setText(Corrente.DataUltimaPartita);
 }

@@ -46,7 +46,7 @@ class frmBank : public QDialog {
     ~frmBank() override;
 
     // The text of the row that stands for the account being entered.
-    static const QString RigaNuovoConto;
+    static QString RigaNuovoConto();
     // The least balance that pays for a seat at the table.
     static constexpr int32_t SaldoMinimo = 500;
 

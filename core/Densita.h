@@ -4,11 +4,13 @@
 // devicePixelRatio) and is painted at that resolution rather than enlarged.
 
 #include <QImage>
+#include <QLocale>
 #include <QPointF>
 #include <QRect>
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 class QPainter;
 
@@ -34,12 +36,13 @@ inline QRect InPixel(const QRect& r, int scala) {
 // The rectangle r (game pixels) of img, as a picture at img's scale.
 QImage Ritaglio(const QImage& img, const QRect& r);
 
-// One set of pictures per scale (1 to 4), painted by dipingi(scala) on first use and kept for
-// the life of the program.
+// One set of pictures per scale (1 to 4) and language, painted by dipingi(scala) on first use
+// and kept for the life of the program: pictures with words in them follow the language
+// chosen (the default QLocale) from the next window that asks for them.
 template <class Disegni> const Disegni& UnoPerScala(int scala, Disegni (*dipingi)(int)) {
-    static std::map<int, std::unique_ptr<const Disegni>> dipinti;
+    static std::map<std::pair<int, QString>, std::unique_ptr<const Disegni>> dipinti;
     scala = std::clamp(scala, 1, 4);
-    auto& disegni = dipinti[scala];
+    auto& disegni = dipinti[{scala, QLocale().name()}];
     if (!disegni)
         disegni = std::make_unique<const Disegni>(dipingi(scala));
     return *disegni;

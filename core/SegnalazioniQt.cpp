@@ -18,8 +18,10 @@ void SegnalazioniQt::Avviso(const QString& testo) {
 bool SegnalazioniQt::Domanda(const QString& testo, const QString& titolo) {
     QMessageBox domanda(QMessageBox::Question, titolo, testo, QMessageBox::NoButton,
                         QApplication::activeWindow());
-    QAbstractButton* si = domanda.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
-    QAbstractButton* no = domanda.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QAbstractButton* si =
+        domanda.addButton(QCoreApplication::translate("Segnalazioni", "&Sì"), QMessageBox::YesRole);
+    QAbstractButton* no =
+        domanda.addButton(QCoreApplication::translate("Segnalazioni", "&No"), QMessageBox::NoRole);
     domanda.setEscapeButton(no);
     domanda.setDefaultButton(qobject_cast<QPushButton*>(si));
     domanda.exec();

@@ -49,12 +49,18 @@ constexpr std::array<const char*, 19> NomiAzioni{
 // The draw's first line by the number of marked cards 0..5.
 constexpr std::array<const char*, 6> RigheDelCambio{
     QT_TRANSLATE_NOOP("Parole", "Selezionare carte..."),
-    QT_TRANSLATE_NOOP("Parole", "Cambio una carta"),
-    QT_TRANSLATE_NOOP("Parole", "Cambio due carte"),
-    QT_TRANSLATE_NOOP("Parole", "Cambio tre carte"),
-    QT_TRANSLATE_NOOP("Parole", "Cambio quattro carte"),
+    QT_TRANSLATE_N_NOOP("Parole", "Cambio una carta"),
+    QT_TRANSLATE_N_NOOP("Parole", "Cambio due carte"),
+    QT_TRANSLATE_N_NOOP("Parole", "Cambio tre carte"),
+    QT_TRANSLATE_N_NOOP("Parole", "Cambio quattro carte"),
     QT_TRANSLATE_NOOP("Parole", "Selezione non valida"),
 };
+
+// A line with a count of cards: Italian says the number in words, one text for each; a
+// translation may say it with %n in its plural forms.
+QString Carte(const char* testo, int quante) {
+    return QCoreApplication::translate("Parole", testo, nullptr, quante);
+}
 
 QString Euro(int64_t importo) {
     return FormatoImporto(importo);
@@ -69,29 +75,29 @@ QString DescrizioneMano(const EsitoMano& e) {
     const QString valori = Tr(NomiValori[static_cast<size_t>(rango)]);
     switch (e.Categoria) {
     case CategoriaNessunaCoppia:
-        return Tr("nessuna coppia");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "nessuna coppia"));
     case CategoriaCoppia:
-        return Tr("una coppia di %1").arg(valori);
+        return Tr(QT_TRANSLATE_NOOP("Parole", "una coppia di %1")).arg(valori);
     case CategoriaDoppiaCoppia:
-        return Tr("una doppia coppia di %1").arg(valori);
+        return Tr(QT_TRANSLATE_NOOP("Parole", "una doppia coppia di %1")).arg(valori);
     case CategoriaTris:
-        return Tr("un tris di %1").arg(valori);
+        return Tr(QT_TRANSLATE_NOOP("Parole", "un tris di %1")).arg(valori);
     case CategoriaFull:
-        return Tr("un full di %1").arg(valori);
+        return Tr(QT_TRANSLATE_NOOP("Parole", "un full di %1")).arg(valori);
     case CategoriaPoker:
-        return Tr("un poker di %1").arg(valori);
+        return Tr(QT_TRANSLATE_NOOP("Parole", "un poker di %1")).arg(valori);
     case CategoriaColore:
-        return Tr("un colore");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "un colore"));
     case CategoriaScalaReale:
-        return Tr("una scala reale");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "una scala reale"));
     case CategoriaScala:
         switch (e.Scala) {
         case ScalaMinima:
-            return Tr("una scala minima");
+            return Tr(QT_TRANSLATE_NOOP("Parole", "una scala minima"));
         case ScalaMassima:
-            return Tr("una scala massima");
+            return Tr(QT_TRANSLATE_NOOP("Parole", "una scala massima"));
         default:
-            return Tr("una scala media");
+            return Tr(QT_TRANSLATE_NOOP("Parole", "una scala media"));
         }
     }
     return {};
@@ -99,6 +105,8 @@ QString DescrizioneMano(const EsitoMano& e) {
 
 QString Comando(CodiceAzione azione, int marcate) {
     const auto n = static_cast<size_t>(azione);
+    if (azione == CodiceAzione::Cambio && marcate >= 1 && marcate <= 4)
+        return Carte(RigheDelCambio[static_cast<size_t>(marcate)], marcate);
     if (azione == CodiceAzione::Cambio && marcate >= 0 && marcate <= 5)
         return Tr(RigheDelCambio[static_cast<size_t>(marcate)]);
     return n < NomiAzioni.size() ? Tr(NomiAzioni[n]) : QString();
@@ -107,42 +115,44 @@ QString Comando(CodiceAzione azione, int marcate) {
 QString Detto(const EventoGioco& e) {
     switch (e.Parola) {
     case ::Detto::Invito:
-        return Tr("La mia puntata d'invito è %1 €").arg(Euro(e.Importo));
+        return Tr(QT_TRANSLATE_NOOP("Parole", "La mia puntata d'invito è %1 €"))
+            .arg(Euro(e.Importo));
     case ::Detto::Buio:
-        return Tr("Buio (%1 €)").arg(NumeroSemplice(e.Importo));
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Buio (%1 €)")).arg(NumeroSemplice(e.Importo));
     case ::Detto::Controbuio:
-        return Tr("Controbuio (%1 €)").arg(NumeroSemplice(e.Importo));
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Controbuio (%1 €)")).arg(NumeroSemplice(e.Importo));
     case ::Detto::Apro:
-        return Tr("Apro con una puntata di %1 €").arg(Euro(e.Importo));
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Apro con una puntata di %1 €")).arg(Euro(e.Importo));
     case ::Detto::Passo:
-        return Tr("Passo");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Passo"));
     case ::Detto::Rilancio:
-        return Tr("Rilancio la puntata a %1 €").arg(Euro(e.Importo));
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Rilancio la puntata a %1 €")).arg(Euro(e.Importo));
     case ::Detto::RilancioLaScommessa:
-        return Tr("Rilancio la scommessa a %1 €").arg(Euro(e.Importo));
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Rilancio la scommessa a %1 €")).arg(Euro(e.Importo));
     case ::Detto::Accetto:
-        return Tr("Accetto");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Accetto"));
     case ::Detto::Rinuncio:
-        return Tr("Rinuncio");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Rinuncio"));
     case ::Detto::Servito:
-        return Tr("Servito");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Servito"));
     case ::Detto::Scommetto:
-        return Tr("Scommetto %1 €").arg(Euro(e.Importo));
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Scommetto %1 €")).arg(Euro(e.Importo));
     case ::Detto::Parola:
-        return Tr("Parola");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "Parola"));
     case ::Detto::Cambio:
-        return e.Quante >= 1 && e.Quante <= 4 ? Tr(RigheDelCambio[static_cast<size_t>(e.Quante)])
-                                              : QString();
+        return e.Quante >= 1 && e.Quante <= 4
+                   ? Carte(RigheDelCambio[static_cast<size_t>(e.Quante)], e.Quante)
+                   : QString();
     }
     return {};
 }
 
 QString Soldi(int64_t importo) {
-    return QStringLiteral("€ ") + FormatoImporto(importo);
+    return Tr(QT_TRANSLATE_NOOP("Parole", "€ %1")).arg(FormatoImporto(importo));
 }
 
 QString Piatto(int64_t importo) {
-    return QStringLiteral(" € ") + FormatoImporto(importo) + QLatin1Char(' ');
+    return Tr(QT_TRANSLATE_NOOP("Parole", " € %1 ")).arg(FormatoImporto(importo));
 }
 
 QString Testo(const char* testo) {

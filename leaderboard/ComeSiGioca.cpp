@@ -1,7 +1,9 @@
 #include "leaderboard/ComeSiGioca.h"
+#include <QCoreApplication>
 
 QString TestoComeSiGioca() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "ComeSiGioca",
         "<p style='margin:0; font-size:large'><b>Come si gioca</b></p>"
         "<p style='margin-top:6px'>Si gioca con 32 carte, dal sette all'asso, contro tre "
         "avversari. Le combinazioni, dalla più bassa: carta più alta, coppia, doppia coppia, "

@@ -3,5 +3,5 @@
 
 #include <QString>
 
-// Rich text, Italian: the rank of the hands, the minimum opening, the controls.
+// Rich text in the language chosen: the rank of the hands, the minimum opening, the controls.
 QString TestoComeSiGioca();

@@ -2,6 +2,7 @@
 
 #include "core/Densita.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -194,11 +195,11 @@ QImage SfondoClassifica(int scala) {
     QFont testa = Arial(11, true);
     p.setFont(testa);
     p.setPen(QColor(236, 222, 170));
-    p.drawText(QRect(50, 108, 67, 20), Qt::AlignCenter, QStringLiteral("Pos."));
+    p.drawText(QRect(50, 108, 67, 20), Qt::AlignCenter, QCoreApplication::translate("Web", "Pos."));
     p.drawText(QRect(112, 108, 300, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Giocatore"));
+               QCoreApplication::translate("Web", "Giocatore"));
     p.drawText(QRect(529, 108, 200, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Punteggio"));
+               QCoreApplication::translate("Web", "Punteggio"));
 
     for (int i = 0; i < 10; ++i) {
         const int y = CimeRighe[static_cast<size_t>(i)];
@@ -224,7 +225,7 @@ QImage SfondoClassifica(int scala) {
     p.setFont(piede);
     p.setPen(QColor(200, 220, 190));
     p.drawText(QRect(60, 556, 500, 36), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("I dieci migliori punteggi di Quadrivo"));
+               QCoreApplication::translate("Web", "I dieci migliori punteggi di Quadrivo"));
     return img;
 }
 
@@ -247,7 +248,7 @@ QImage PulsanteClassifica(bool acceso, int scala) {
     QFont f = Arial(12, true);
     p.setFont(f);
     p.setPen(acceso ? QColor(90, 20, 0) : QColor(40, 24, 4));
-    p.drawText(QRect(0, 0, 85, 30), Qt::AlignCenter, QStringLiteral("Chiudi"));
+    p.drawText(QRect(0, 0, 85, 30), Qt::AlignCenter, QCoreApplication::translate("Web", "Chiudi"));
     return img;
 }
 
@@ -264,7 +265,8 @@ QImage SfondoInfo(int scala) {
     sotto.setItalic(true);
     p.setFont(sotto);
     p.setPen(QColor(240, 228, 180));
-    p.drawText(QRect(0, 112, 500, 26), Qt::AlignCenter, QStringLiteral("Poker all'italiana"));
+    p.drawText(QRect(0, 112, 500, 26), Qt::AlignCenter,
+               QCoreApplication::translate("Web", "Poker all'italiana"));
 
     // The emblem over the version: the four suits on a gold plate.
     p.setBrush(QColor(8, 36, 14, 180));
@@ -284,8 +286,8 @@ QImage SfondoInfo(int scala) {
     p.setFont(riga);
     p.setPen(QColor(214, 230, 204));
     p.drawText(QRect(40, 330, 420, 80), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Tu contro tre avversari al tavolo verde,\n"
-                              "con un mazzo di trentadue carte."));
+               QCoreApplication::translate("Web", "Tu contro tre avversari al tavolo verde,\n"
+                                                  "con un mazzo di trentadue carte."));
     return img;
 }
 

@@ -37,7 +37,7 @@ frmClassifica::frmClassifica(int32_t punteggio, const QString& nome, QWidget* ge
       pButtonOn(DisegniWeb::PulsanteClassifica(true, ScalaSchermo())),
       sfondo(DisegniWeb::SfondoClassifica(ScalaSchermo())), punteggioDaInviare(punteggio),
       nomeGiocatore(nome) {
-    setWindowTitle(QStringLiteral("Classifica"));
+    setWindowTitle(tr("Classifica"));
     setFixedSize(Dimensione);
     // The corners outside the rounded frame are not the window's.
     setMask(DisegniWeb::MascheraFinestra(Dimensione));
@@ -55,12 +55,12 @@ frmClassifica::frmClassifica(int32_t punteggio, const QString& nome, QWidget* ge
     labVuota =
         Etichetta(this, QRect(67, CimeRighe[0], 662, 33), QColor(192, 255, 192), Qt::AlignHCenter);
     labVuota->setFont(DisegniWeb::Arial(18));
-    labVuota->setText(QStringLiteral("Nessuno ha ancora inviato un punteggio."));
+    labVuota->setText(tr("Nessuno ha ancora inviato un punteggio."));
     labVuota->hide();
 
     Command1 = new PulsanteFigura(this);
     Command1->setGeometry(640, 557, 92, 35);
-    Command1->setToolTip(QStringLiteral("Chiudi"));
+    Command1->setToolTip(tr("Chiudi"));
     Command1->ImpostaFigura(pButtonOff);
     connect(Command1, &PulsanteFigura::clicked, this, &QDialog::accept);
     connect(Command1, &PulsanteFigura::Sopra, this, [this] {
@@ -108,8 +108,8 @@ void frmClassifica::Carica() {
 
     if (!ClassificaCaricata) {
         SegnalazioniCorrenti().Avviso(
-            QStringLiteral("Si è verificato un problema durante la connessione con il server.\n"
-                           "Riprovare."));
+            tr("Si è verificato un problema durante la connessione con il server.\n"
+               "Riprovare."));
         reject();
     }
     emit Caricata();

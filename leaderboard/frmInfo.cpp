@@ -34,7 +34,7 @@ QLabel* Etichetta(QWidget* genitore, const QRect& dove, int punti, const QColor&
 frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), avvio(avvioProgramma), sorte(sorte),
       sfondo(DisegniWeb::SfondoInfo(ScalaSchermo())) {
-    setWindowTitle(QStringLiteral("Informazioni"));
+    setWindowTitle(tr("Informazioni"));
     setFixedSize(Dimensione);
     // The corners outside the rounded frame are not the window's.
     setMask(DisegniWeb::MascheraFinestra(Dimensione));
@@ -42,10 +42,10 @@ frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     LabelVersion = Etichetta(this, QRect(83, 232, 105, 19), 12, QColor(255, 255, 0));
-    LabelVersion->setText(QStringLiteral("Versione ") + TestoVersione());
+    LabelVersion->setText(tr("Versione %1").arg(TestoVersione()));
 
     labAttesa = Etichetta(this, QRect(248, 459, 233, 25), 16, Qt::white);
-    labAttesa->setText(QStringLiteral("Attendere, prego..."));
+    labAttesa->setText(tr("Attendere, prego..."));
     labAttesa->setAutoFillBackground(true);
     QPalette rosso = labAttesa->palette();
     rosso.setColor(QPalette::Window, QColor(192, 0, 0));
@@ -76,7 +76,7 @@ frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
     connect(Command1, &PulsanteColorato::Sopra, this,
             [this] { Command1->ImpostaColore(ColoreOkSopra); });
 
-    buttRegole = new PulsanteColorato(QStringLiteral("Come si gioca"), ColoreOk, this);
+    buttRegole = new PulsanteColorato(tr("Come si gioca"), ColoreOk, this);
     buttRegole->setGeometry(79, 448, 150, 28);
     buttRegole->setFont(DisegniWeb::Arial(14));
     buttRegole->setAutoDefault(false);
@@ -152,15 +152,14 @@ void frmInfo::ControllaNotifiche() {
         UltimoMessaggio = *notizia.Numero;
         ScriviImpostazione(SezioneNotifiche, ChiaveUltimoMessaggio,
                            QString::number(UltimoMessaggio));
-        SegnalazioniCorrenti().Informazione(QStringLiteral("Aggiornamenti di Quadrivo"),
-                                            notizia.Testo);
+        SegnalazioniCorrenti().Informazione(tr("Aggiornamenti di Quadrivo"), notizia.Testo);
     }
     ScriviImpostazione(SezioneNotifiche, ChiaveUltimoControllo, TestoControllo(sorte.Adesso()));
 }
 
 void frmInfo::MostraRegole(bool mostra) {
     labRegole->setVisible(mostra);
-    buttRegole->setText(mostra ? QStringLiteral("Indietro") : QStringLiteral("Come si gioca"));
+    buttRegole->setText(mostra ? tr("Indietro") : tr("Come si gioca"));
 }
 
 void frmInfo::reject() {

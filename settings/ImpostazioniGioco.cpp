@@ -14,10 +14,13 @@ const QString ChiaveSuoni = QStringLiteral("SOUND");
 const QString ChiaveVolume = QStringLiteral("VOLUME");
 const QString ChiaveVelocita = QStringLiteral("SPEED");
 const QString ChiavePausa = QStringLiteral("PAUSE_AFTER_HAND");
+const QString ChiaveLingua = QStringLiteral("LANGUAGE");
 const QString SezioneServer = QStringLiteral("SERVER");
 
 const QString NomiVelocita[] = {QStringLiteral("NORMALE"), QStringLiteral("VELOCE"),
                                 QStringLiteral("RAPIDA")};
+// By Lingua: Automatica, Italiano, Inglese.
+const QString NomiLingue[] = {QStringLiteral("AUTO"), QStringLiteral("IT"), QStringLiteral("EN")};
 
 QString Leggi(const QString& sezione, const QString& chiave) {
     return LeggiImpostazione(sezione, chiave, QString()).trimmed();
@@ -59,6 +62,12 @@ void ImpostazioniGioco::Leggi() {
             velocita = static_cast<Velocita>(i);
     }
     pausa = Scelta(ChiavePausa, false);
+    const QString nomeLingua = ::Leggi(Sezione, ChiaveLingua).toUpper();
+    lingua = Lingua::Automatica;
+    for (int i = 0; i < 3; ++i) {
+        if (nomeLingua == NomiLingue[i])
+            lingua = static_cast<Lingua>(i);
+    }
     // The news check runs only on exactly "1", as it always has; no key means on.
     notizie = LeggiImpostazione(SezioneNotifiche, ChiaveAttive, QStringLiteral("1")) ==
               QLatin1String("1");
@@ -105,6 +114,14 @@ void ImpostazioniGioco::ImpostaNotizieAttive(bool attive) {
         return;
     notizie = attive;
     ScriviImpostazione(SezioneNotifiche, ChiaveAttive, Uno(attive));
+    emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaLingua(Lingua l) {
+    if (l == lingua)
+        return;
+    lingua = l;
+    ScriviImpostazione(Sezione, ChiaveLingua, NomiLingue[static_cast<int>(l)]);
     emit Cambiate();
 }
 

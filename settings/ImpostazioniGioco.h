@@ -1,8 +1,10 @@
 #pragma once
 // The player's choices, typed, over the settings file: sound, volume, the game's speed, the
-// pause after each hand, the news check and the two server addresses. The windows read and
-// change them here, never in the file; every change is saved at once and told by Cambiate.
+// pause after each hand, the news check, the two server addresses and the language. The windows
+// read and change them here, never in the file; every change is saved at once and told by Cambiate.
 // A value missing from the file, or one the game cannot read, is the default.
+
+#include "core/Lingua.h"
 
 #include <QObject>
 #include <QString>
@@ -39,12 +41,15 @@ class ImpostazioniGioco : public QObject {
     bool NotizieAttive() const { return notizie; }
     QString ServerClassifica() const { return serverClassifica; }
     QString ServerNotifiche() const { return serverNotifiche; }
+    // As chosen: Automatica follows the system (LinguaEffettiva).
+    Lingua LinguaScelta() const { return lingua; }
 
     void ImpostaSuoniAttivi(bool attivi);
     void ImpostaVolume(int v); // held within 0..100
     void ImpostaVelocita(Velocita v);
     void ImpostaPausaDopoMano(bool p);
     void ImpostaNotizieAttive(bool attive);
+    void ImpostaLingua(Lingua l);
     // An address is taken only when the requests could use it (http or https with a host);
     // false, and nothing changes, otherwise.
     bool ImpostaServerClassifica(const QString& indirizzo);
@@ -63,4 +68,5 @@ class ImpostazioniGioco : public QObject {
     bool notizie = true;
     QString serverClassifica;
     QString serverNotifiche;
+    Lingua lingua = Lingua::Automatica;
 };

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ void Segna(QLineEdit* casella, bool valido) {
 
 frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), imp(impostazioni) {
-    setWindowTitle(QStringLiteral("Impostazioni"));
+    setWindowTitle(tr("Impostazioni"));
     setFixedSize(Dimensione);
     setMask(DisegniWeb::MascheraFinestra(Dimensione));
     // Texts on the felt are white; the boxes keep dark marks on their light ground.
@@ -65,43 +66,56 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
     tavolozza.setColor(QPalette::Base, QColor(255, 255, 192));
     setPalette(tavolozza);
 
-    chkSuoni = Casella<QCheckBox>(QStringLiteral("&Suoni"), this);
+    chkSuoni = Casella<QCheckBox>(tr("&Suoni"), this);
     Volume = new QSlider(Qt::Horizontal, this);
     Volume->setRange(0, 100);
     Volume->setSingleStep(5);
     Volume->setPageStep(10);
-    Volume->setAccessibleName(QStringLiteral("Volume"));
-    auto* etichettaVolume = Casella<QLabel>(QStringLiteral("&Volume"), this);
+    Volume->setAccessibleName(tr("Volume"));
+    auto* etichettaVolume = Casella<QLabel>(tr("&Volume"), this);
     etichettaVolume->setBuddy(Volume);
     labVolume = Casella<QLabel>(QString(), this);
     labVolume->setMinimumWidth(40);
     labVolume->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Velocita = new QButtonGroup(this);
-    auto* normale = Casella<QRadioButton>(QStringLiteral("&Normale"), this);
-    auto* veloce = Casella<QRadioButton>(QStringLiteral("V&eloce"), this);
-    auto* rapida = Casella<QRadioButton>(QStringLiteral("&Rapida"), this);
+    auto* normale = Casella<QRadioButton>(tr("&Normale"), this);
+    auto* veloce = Casella<QRadioButton>(tr("V&eloce"), this);
+    auto* rapida = Casella<QRadioButton>(tr("&Rapida"), this);
     Velocita->addButton(normale, static_cast<int>(::Velocita::Normale));
     Velocita->addButton(veloce, static_cast<int>(::Velocita::Veloce));
     Velocita->addButton(rapida, static_cast<int>(::Velocita::Rapida));
 
-    chkPausa = Casella<QCheckBox>(QStringLiteral("&Pausa dopo ogni mano"), this);
-    chkNotizie = Casella<QCheckBox>(QStringLiteral("Cerca le n&ovità all'avvio"), this);
+    chkPausa = Casella<QCheckBox>(tr("&Pausa dopo ogni mano"), this);
+    chkNotizie = Casella<QCheckBox>(tr("Cerca le n&ovità all'avvio"), this);
+
+    // The languages are named in their own words, so that each reader finds theirs.
+    cmbLingua = new QComboBox(this);
+    cmbLingua->setFont(DisegniWeb::Arial(12));
+    cmbLingua->addItem(tr("Automatica"), static_cast<int>(Lingua::Automatica));
+    cmbLingua->addItem(QStringLiteral("Italiano"), static_cast<int>(Lingua::Italiano));
+    cmbLingua->addItem(QStringLiteral("English"), static_cast<int>(Lingua::Inglese));
+    auto* etichettaLingua = Casella<QLabel>(tr("Lin&gua"), this);
+    etichettaLingua->setBuddy(cmbLingua);
+    labLingua = Casella<QLabel>(tr("Le finestre parlano la lingua scelta dalla prossima volta "
+                                   "che si aprono."),
+                                this);
+    labLingua->setWordWrap(true);
+    labLingua->hide();
 
     txtClassifica = Indirizzo(this);
     txtNotifiche = Indirizzo(this);
-    auto* etichettaClassifica = Casella<QLabel>(QStringLiteral("Server della c&lassifica"), this);
+    auto* etichettaClassifica = Casella<QLabel>(tr("Server della c&lassifica"), this);
     etichettaClassifica->setBuddy(txtClassifica);
-    auto* etichettaNotifiche = Casella<QLabel>(QStringLiteral("Server delle no&tizie"), this);
+    auto* etichettaNotifiche = Casella<QLabel>(tr("Server delle no&tizie"), this);
     etichettaNotifiche->setBuddy(txtNotifiche);
     labErrore = Casella<QLabel>(
-        QStringLiteral("L'indirizzo deve iniziare con http:// o https:// e nominare il server."),
-        this);
+        tr("L'indirizzo deve iniziare con http:// o https:// e nominare il server."), this);
     labErrore->setWordWrap(true);
     labErrore->setStyleSheet(QStringLiteral("color: rgb(255, 190, 160);"));
     labErrore->hide();
 
-    Chiudi = new PulsanteColorato(QStringLiteral("&Chiudi"), ColorePulsante, this);
+    Chiudi = new PulsanteColorato(tr("&Chiudi"), ColorePulsante, this);
     Chiudi->setFont(DisegniWeb::Arial(14));
     Chiudi->setFixedSize(109, 28);
     Chiudi->setDefault(true);
@@ -114,19 +128,23 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
     griglia->setVerticalSpacing(7);
     griglia->setHorizontalSpacing(10);
     int riga = 0;
-    griglia->addWidget(Titoletto(QStringLiteral("Suono"), this), riga++, 0, 1, 3);
+    griglia->addWidget(Titoletto(tr("Suono"), this), riga++, 0, 1, 3);
     griglia->addWidget(chkSuoni, riga++, 0, 1, 3);
     griglia->addWidget(etichettaVolume, riga, 0);
     griglia->addWidget(Volume, riga, 1);
     griglia->addWidget(labVolume, riga++, 2);
-    griglia->addWidget(Titoletto(QStringLiteral("Velocità di gioco"), this), riga++, 0, 1, 3);
+    griglia->addWidget(Titoletto(tr("Velocità di gioco"), this), riga++, 0, 1, 3);
     auto* velocita = new QHBoxLayout;
     velocita->addWidget(normale);
     velocita->addWidget(veloce);
     velocita->addWidget(rapida);
     griglia->addLayout(velocita, riga++, 0, 1, 3);
     griglia->addWidget(chkPausa, riga++, 0, 1, 3);
-    griglia->addWidget(Titoletto(QStringLiteral("Rete"), this), riga++, 0, 1, 3);
+    griglia->addWidget(Titoletto(tr("Lingua"), this), riga++, 0, 1, 3);
+    griglia->addWidget(etichettaLingua, riga, 0);
+    griglia->addWidget(cmbLingua, riga++, 1, 1, 2);
+    griglia->addWidget(labLingua, riga++, 0, 1, 3);
+    griglia->addWidget(Titoletto(tr("Rete"), this), riga++, 0, 1, 3);
     griglia->addWidget(chkNotizie, riga++, 0, 1, 3);
     griglia->addWidget(etichettaClassifica, riga++, 0, 1, 3);
     griglia->addWidget(txtClassifica, riga++, 0, 1, 3);
@@ -147,6 +165,10 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
             [this](int id) { imp.ImpostaVelocita(static_cast<::Velocita>(id)); });
     connect(chkPausa, &QCheckBox::toggled, &imp, &ImpostazioniGioco::ImpostaPausaDopoMano);
     connect(chkNotizie, &QCheckBox::toggled, &imp, &ImpostazioniGioco::ImpostaNotizieAttive);
+    connect(cmbLingua, &QComboBox::activated, this, [this](int indice) {
+        imp.ImpostaLingua(static_cast<Lingua>(cmbLingua->itemData(indice).toInt()));
+        labLingua->show();
+    });
     connect(txtClassifica, &QLineEdit::textEdited, this, [this] { ServerScritto(txtClassifica); });
     connect(txtNotifiche, &QLineEdit::textEdited, this, [this] { ServerScritto(txtNotifiche); });
 }
@@ -158,6 +180,7 @@ void frmImpostazioni::Mostra() {
     Velocita->button(static_cast<int>(imp.VelocitaGioco()))->setChecked(true);
     chkPausa->setChecked(imp.PausaDopoMano());
     chkNotizie->setChecked(imp.NotizieAttive());
+    cmbLingua->setCurrentIndex(cmbLingua->findData(static_cast<int>(imp.LinguaScelta())));
     txtClassifica->setText(imp.ServerClassifica());
     txtNotifiche->setText(imp.ServerNotifiche());
     Segna(txtClassifica, true);
@@ -195,9 +218,9 @@ void frmImpostazioni::paintEvent(QPaintEvent*) {
     p.setFont(DisegniWeb::Arial(20, true));
     const QRectF titolo(0, 18, r.width(), 36);
     p.setPen(OmbraVerde);
-    p.drawText(titolo.translated(2, 2), Qt::AlignCenter, QStringLiteral("Impostazioni"));
+    p.drawText(titolo.translated(2, 2), Qt::AlignCenter, windowTitle());
     p.setPen(Giallo);
-    p.drawText(titolo, Qt::AlignCenter, QStringLiteral("Impostazioni"));
+    p.drawText(titolo, Qt::AlignCenter, windowTitle());
 }
 
 void frmImpostazioni::mousePressEvent(QMouseEvent* e) {

@@ -1,7 +1,8 @@
 #pragma once
 // "Impostazioni": the player's choices in a window of the game's own look, opened from the
 // bank and from the table. Every change takes effect and is saved as it is made; a server
-// address is taken once it is one the requests can use.
+// address is taken once it is one the requests can use. A new language holds for the windows
+// opened after it.
 
 #include <QDialog>
 
@@ -9,6 +10,7 @@ class ImpostazioniGioco;
 class PulsanteColorato;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -16,7 +18,7 @@ class QSlider;
 class frmImpostazioni : public QDialog {
     Q_OBJECT
   public:
-    static constexpr QSize Dimensione{460, 470};
+    static constexpr QSize Dimensione{460, 620};
 
     frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genitore = nullptr);
 
@@ -26,6 +28,8 @@ class frmImpostazioni : public QDialog {
     QButtonGroup* Velocita = nullptr; // ids: Normale, Veloce, Rapida
     QCheckBox* chkPausa = nullptr;
     QCheckBox* chkNotizie = nullptr;
+    QComboBox* cmbLingua = nullptr; // items: Automatica, Italiano, English
+    QLabel* labLingua = nullptr;    // shown once the language is changed
     QLineEdit* txtClassifica = nullptr;
     QLineEdit* txtNotifiche = nullptr;
     QLabel* labErrore = nullptr;

@@ -31,6 +31,6 @@ const Artwork& Disegni(int scala) {
 }
 
 const Artwork& Disegni() {
-    static const Artwork& disegni = Disegni(ScalaSchermo());
-    return disegni;
+    static const int scala = ScalaSchermo();
+    return Disegni(scala);
 }

@@ -2,6 +2,7 @@
 #include "game/Carta.h"
 #include "table/DisegniComuni.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -245,9 +246,11 @@ QImage DisegnaUltimaMano(int scala) {
     p.drawLine(QPointF(4, 18.5), QPointF(132, 18.5));
     p.setFont(Carattere(12, true));
     p.setPen(QColor(0, 0, 0, 120));
-    p.drawText(QRectF(0, 2, 136, 20), Qt::AlignCenter, QStringLiteral("Ultima mano"));
+    p.drawText(QRectF(0, 2, 136, 20), Qt::AlignCenter,
+               QCoreApplication::translate("Tavolo", "Ultima mano"));
     p.setPen(QColor(255, 236, 176));
-    p.drawText(QRectF(0, 1, 136, 20), Qt::AlignCenter, QStringLiteral("Ultima mano"));
+    p.drawText(QRectF(0, 1, 136, 20), Qt::AlignCenter,
+               QCoreApplication::translate("Tavolo", "Ultima mano"));
     return img;
 }
 

@@ -1,5 +1,6 @@
 #include "table/EtichetteTavolo.h"
 
+#include "game/Parole.h"
 #include "table/Artwork.h"
 #include "table/Forma.h"
 #include "table/Stile.h"
@@ -61,14 +62,14 @@ EtichetteTavolo::EtichetteTavolo(QWidget* finestra, const Artwork& disegni) {
     for (int i = 0; i < 4; ++i) {
         NomeFront[i] = Etichetta(finestra, QRect(PosNome[i], DimNome), Arial(18, true), QString());
         ColoraEtichetta(NomeFront[i], GialloNome);
-        LSoldi[i] = Etichetta(finestra, QRect(PosSoldi[i], DimSoldi), Arial(20, true),
-                              QStringLiteral("€ 0"));
+        LSoldi[i] =
+            Etichetta(finestra, QRect(PosSoldi[i], DimSoldi), Arial(20, true), Parole::Soldi(0));
         ColoraEtichetta(LSoldi[i], RossoSoldi, OlivaSoldi);
         Mazzo[i] = Immagine(finestra, QRect(PosMazzo[i], QSize(84, 64)), disegni.Mazzo);
     }
-    LPiatto = Etichetta(finestra, RettPiatto, Arial(26, true), QStringLiteral(" € 0 "));
+    LPiatto = Etichetta(finestra, RettPiatto, Arial(26, true), Parole::Piatto(0));
     ColoraEtichetta(LPiatto, TestoPiatto);
-    LUltima = Etichetta(finestra, RettUltima, Arial(18, true), QStringLiteral(" € 0 "));
+    LUltima = Etichetta(finestra, RettUltima, Arial(18, true), Parole::Piatto(0));
     ColoraEtichetta(LUltima, TestoPiatto);
     labUltimaMano = Immagine(finestra, QRect(874, 56, 136, 22), disegni.labUltimaMano);
 }

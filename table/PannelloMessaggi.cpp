@@ -76,8 +76,8 @@ PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : 
     BoxTesto->setPalette(pb);
     BoxTesto->installEventFilter(this);
 
-    Ok = Pulsante(this, QStringLiteral("&Ok"));
-    Annulla = Pulsante(this, QStringLiteral("&No"));
+    Ok = Pulsante(this, tr("&Ok"));
+    Annulla = Pulsante(this, tr("&No"));
     Ok->move(112, RigaPulsanti);
     Annulla->move(56, RigaPulsanti);
     connect(Ok, &QPushButton::clicked, this, &PannelloMessaggi::OkClic);
@@ -113,7 +113,7 @@ void PannelloMessaggi::Disponi(int m) {
     Mostra(Ok, true);
     Mostra(Annulla, m == MessaggioDomanda);
     Mostra(BoxTesto, m == MessaggioImporto);
-    Ok->setText(m == MessaggioDomanda ? QStringLiteral("&Si") : QStringLiteral("&Ok"));
+    Ok->setText(m == MessaggioDomanda ? tr("&Si") : tr("&Ok"));
     Ok->move(m == MessaggioDomanda ? 168 : m == MessaggioImporto ? 192 : 112, RigaPulsanti);
     Ok->setDefault(m != MessaggioDomanda);
     Annulla->setDefault(m == MessaggioDomanda);

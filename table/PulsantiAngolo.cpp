@@ -2,6 +2,7 @@
 
 #include "table/Artwork.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -45,11 +46,13 @@ PulsantiAngolo::PulsantiAngolo(QWidget* finestra, const Artwork& disegni) {
     pictEsci = Evidenza(finestra, {988, 15}, disegni.pictEsci);
     pictAbout = Evidenza(finestra, {964, 15}, disegni.pictAbout);
     pictImpostazioni = Evidenza(finestra, {940, 15}, disegni.pictImpostazioni);
-    buttEsci = new PulsanteAngolo(QStringLiteral("Termina partita"), finestra);
+    buttEsci =
+        new PulsanteAngolo(QCoreApplication::translate("Tavolo", "Termina partita"), finestra);
     buttEsci->setGeometry(988, 15, 21, 21);
-    buttAbout = new PulsanteAngolo(QStringLiteral("Informazioni"), finestra);
+    buttAbout = new PulsanteAngolo(QCoreApplication::translate("Tavolo", "Informazioni"), finestra);
     buttAbout->setGeometry(964, 15, 21, 21);
-    buttImpostazioni = new PulsanteAngolo(QStringLiteral("Impostazioni (Ctrl+,)"), finestra);
+    buttImpostazioni = new PulsanteAngolo(
+        QCoreApplication::translate("Tavolo", "Impostazioni (Ctrl+,)"), finestra);
     buttImpostazioni->setGeometry(940, 15, 21, 21);
     QObject::connect(buttImpostazioni, &PulsanteAngolo::Sopra, pictImpostazioni, &QWidget::show);
     QObject::connect(buttImpostazioni, &PulsanteAngolo::Fuori, pictImpostazioni, &QWidget::hide);

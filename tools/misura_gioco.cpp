@@ -10,12 +10,15 @@
 //                            window closed
 // With --pronto it prints "pronto" each time the bar starts waiting (a script may take a
 // screenshot of the table then). The waits of the game keep their full length unless
-// --fattore says otherwise.
+// --fattore says otherwise. With --attesa-pannello MS the first message panel stays MS before
+// the robot answers it, and "pannello" is printed when it comes up. The tool speaks the
+// system's language, as the game does.
 //   misura_gioco [--attese N] [--durata-attesa MS] [--distribuzioni N] [--fattore F]
-//                [--seme N] [--pronto]
+//                [--seme N] [--pronto] [--attesa-pannello MS]
 
 #include "SegnalazioniRegistrate.h"
 #include "UmanoAlTavolo.h"
+#include "app/TraduzioniQt.h"
 #include "bank/Conto.h"
 #include "core/Cartella.h"
 #include "core/Sorte.h"
@@ -47,7 +50,8 @@ struct Opzioni {
     double Fattore = 1.0;
     uint32_t Seme = 20240506;
     bool Pronto = false;
-    bool Suono = false; // the table's sounds on, through the default sound device
+    bool Suono = false;     // the table's sounds on, through the default sound device
+    int AttesaPannello = 0; // the first message panel stays this long before its answer
 };
 
 long long ProcessoreMs() {
@@ -162,10 +166,26 @@ class Robot : public UmanoAlTavolo {
     }
 
     void RispondiPannello(PannelloMessaggi& pannello, const QString& testo) override {
+        // The first panel is left up a while, and said on standard output, for a picture.
+        if (o.AttesaPannello > 0 && !pannelloAtteso) {
+            pannelloAtteso = true;
+            std::printf("pannello\n");
+            std::fflush(stdout);
+            QTimer::singleShot(o.AttesaPannello, this,
+                               [this, &pannello, testo] { Rispondi(pannello, testo); });
+            return;
+        }
+        Rispondi(pannello, testo);
+    }
+
+    void Rispondi(PannelloMessaggi& pannello, const QString& testo) {
         switch (pannello.Modo()) {
         case MessaggioImporto: {
             int32_t v = std::min(f.T.Posti[1].Soldi, int32_t{10});
-            if (testo.contains(QStringLiteral("apertura")))
+            // The opening's question, in the language the table speaks.
+            const QString apertura =
+                QCoreApplication::translate("Regole", "%1, inserisci la tua puntata di apertura.");
+            if (testo.endsWith(apertura.mid(apertura.indexOf(QLatin1String("%1")) + 2)))
                 v = std::min(
                     {f.T.Assetto.PuntataMassima, f.T.Piatto, f.T.Posti[1].Soldi, int32_t{30}});
             pannello.BoxTesto->selectAll();
@@ -174,7 +194,8 @@ class Robot : public UmanoAlTavolo {
             return;
         }
         case MessaggioDomanda:
-            if (testo.startsWith(QStringLiteral("Vuoi veramente terminare la partita?")))
+            if (testo.startsWith(
+                    QCoreApplication::translate("Regole", "Vuoi veramente terminare la partita?")))
                 QTest::mouseClick(pannello.Ok, Qt::LeftButton);
             else
                 QTest::keyClick(&f, Qt::Key_Escape);
@@ -192,6 +213,7 @@ class Robot : public UmanoAlTavolo {
     const Opzioni& o;
     int misurate = 0;
     bool lasciato = false;
+    bool pannelloAtteso = false;
 };
 
 Opzioni LeggiOpzioni(const QStringList& argomenti) {
@@ -216,6 +238,8 @@ Opzioni LeggiOpzioni(const QStringList& argomenti) {
             o.Distribuzioni = valore.toInt(&ok);
         else if (a == QStringLiteral("--fattore"))
             o.Fattore = valore.toDouble(&ok);
+        else if (a == QStringLiteral("--attesa-pannello"))
+            o.AttesaPannello = valore.toInt(&ok);
         else if (a == QStringLiteral("--seme"))
             o.Seme = valore.toUInt(&ok);
         if (!ok) {
@@ -232,6 +256,9 @@ Opzioni LeggiOpzioni(const QStringList& argomenti) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
+    // The system's language, as the game itself takes it (tools/schermate.sh sets it).
+    TraduzioniQt traduzioni;
+    traduzioni.Applica(Lingua::Automatica);
     const Opzioni o = LeggiOpzioni(QApplication::arguments());
     SegnalazioniRegistrate segnalazioni;
     // The match saves the account at its end: into a folder of its own, not the player's.

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -66,6 +67,7 @@ class TestImpostazioniGioco : public QObject {
         ImpostazioniDiProva file;
         ImpostazioniGioco i;
         Uguali(Di(i), Predefiniti);
+        QCOMPARE(i.LinguaScelta(), Lingua::Automatica);
         QVERIFY(!QFile::exists(file.File()));
     }
 
@@ -81,6 +83,7 @@ class TestImpostazioniGioco : public QObject {
             i.ImpostaNotizieAttive(false);
             QVERIFY(i.ImpostaServerClassifica(QStringLiteral(" https://punti.example.org ")));
             QVERIFY(i.ImpostaServerNotifiche(QStringLiteral("http://notizie.example.org:8080")));
+            i.ImpostaLingua(Lingua::Inglese);
         }
         ImpostazioniGioco letta;
         Uguali(Di(letta), {false, 35, Velocita::Rapida, true, false,
@@ -88,6 +91,8 @@ class TestImpostazioniGioco : public QObject {
                            QStringLiteral("http://notizie.example.org:8080")});
         // The news check and the requests read the same keys as ever.
         QCOMPARE(LeggiImpostazione("NOTIFICATION", "ENABLED", "1"), QStringLiteral("0"));
+        QCOMPARE(letta.LinguaScelta(), Lingua::Inglese);
+        QCOMPARE(LeggiImpostazione("PLAY", "LANGUAGE", {}), QStringLiteral("EN"));
         QCOMPARE(IndirizzoServer(ChiaveServerClassifica).toString(),
                  QStringLiteral("https://punti.example.org"));
     }
@@ -134,6 +139,21 @@ class TestImpostazioniGioco : public QObject {
                                                << "veloce"
                                                << "velocita"
                                                << "1";
+        QTest::newRow("lingua ignota") << "PLAY"
+                                       << "LANGUAGE"
+                                       << "DE"
+                                       << "lingua"
+                                       << "0";
+        QTest::newRow("lingua in minuscole") << "PLAY"
+                                             << "LANGUAGE"
+                                             << "en"
+                                             << "lingua"
+                                             << "2";
+        QTest::newRow("lingua italiana") << "PLAY"
+                                         << "LANGUAGE"
+                                         << "IT"
+                                         << "lingua"
+                                         << "1";
         QTest::newRow("suoni né 1 né 0") << "PLAY"
                                          << "SOUND"
                                          << "sì"
@@ -183,6 +203,7 @@ class TestImpostazioniGioco : public QObject {
             {"suoni", QString::number(i.SuoniAttivi())},
             {"pausa", QString::number(i.PausaDopoMano())},
             {"notizie", QString::number(i.NotizieAttive())},
+            {"lingua", QString::number(static_cast<int>(i.LinguaScelta()))},
             {"classifica", i.ServerClassifica()},
             {"notifiche", i.ServerNotifiche()}};
         QCOMPARE(campi.value(campo), letto);
@@ -258,6 +279,14 @@ class TestImpostazioniGioco : public QObject {
         QTRY_VERIFY(!i.SuoniAttivi());
         QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier); // "&Rapida"
         QTRY_COMPARE(i.VelocitaGioco(), Velocita::Rapida);
+        // The language: its mnemonic gives the list the focus, an arrow chooses, and the
+        // window says when the choice holds.
+        QVERIFY(!w.labLingua->isVisible());
+        QTest::keyClick(&w, Qt::Key_G, Qt::AltModifier); // "Lin&gua"
+        QTRY_VERIFY(w.cmbLingua->hasFocus());
+        QTest::keyClick(w.cmbLingua, Qt::Key_Down);
+        QCOMPARE(i.LinguaScelta(), Lingua::Italiano);
+        QVERIFY(w.labLingua->isVisible());
 
         // An address is taken only once it is usable; meanwhile the window says why not.
         w.txtClassifica->setFocus();
@@ -274,6 +303,7 @@ class TestImpostazioniGioco : public QObject {
         QVERIFY(!w.isVisible());
         ImpostazioniGioco riletta;
         QCOMPARE(riletta.VelocitaGioco(), Velocita::Rapida);
+        QCOMPARE(riletta.LinguaScelta(), Lingua::Italiano);
         QVERIFY(!riletta.SuoniAttivi());
     }
 

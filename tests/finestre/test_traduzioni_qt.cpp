@@ -1,38 +1,79 @@
-// Qt's own standard buttons, as the message and input boxes show them, read Italian once the
-// program has installed Qt's translation, whatever the system's language.
+// The language the game speaks: chosen from the system or by the player, it brings the
+// game's texts, Qt's own standard buttons and the way numbers are written, and a change
+// replaces the language before it entirely.
 
 #include "app/TraduzioniQt.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTranslator>
 #include <QtTest>
 
 class TestTraduzioniQt : public QObject {
     Q_OBJECT
-    QTranslator traduttore;
 
   private slots:
-    void initTestCase() {
-        // The tests run under LC_ALL=C.UTF-8: the system's language plays no part.
-        QVERIFY(InstallaTraduzioniQt(traduttore));
+    void linguaDelSistema_data() {
+        QTest::addColumn<QString>("sistema");
+        QTest::addColumn<int>("scelta");
+        QTest::addColumn<int>("attesa");
+        const int aut = int(Lingua::Automatica), it = int(Lingua::Italiano),
+                  en = int(Lingua::Inglese);
+        QTest::newRow("en_US segue il sistema") << "en_US" << aut << en;
+        QTest::newRow("en_GB segue il sistema") << "en_GB" << aut << en;
+        QTest::newRow("en_IE segue il sistema") << "en_IE" << aut << en;
+        QTest::newRow("it_IT segue il sistema") << "it_IT" << aut << it;
+        QTest::newRow("de_DE: italiano") << "de_DE" << aut << it;
+        QTest::newRow("fr_FR: italiano") << "fr_FR" << aut << it;
+        QTest::newRow("C: italiano") << "C" << aut << it;
+        QTest::newRow("scelto italiano su en_US") << "en_US" << it << it;
+        QTest::newRow("scelto inglese su it_IT") << "it_IT" << en << en;
+    }
+    void linguaDelSistema() {
+        QFETCH(QString, sistema);
+        QFETCH(int, scelta);
+        QFETCH(int, attesa);
+        QCOMPARE(int(LinguaEffettiva(static_cast<Lingua>(scelta), QLocale(sistema))), attesa);
     }
 
-    void pulsantiStandard_data() {
-        QTest::addColumn<int>("pulsante");
-        QTest::addColumn<QString>("testo");
-        QTest::newRow("Annulla") << int(QDialogButtonBox::Cancel) << "Annulla";
-        QTest::newRow("Sì") << int(QDialogButtonBox::Yes) << "&Sì";
-        QTest::newRow("No") << int(QDialogButtonBox::No) << "&No";
-        QTest::newRow("OK") << int(QDialogButtonBox::Ok) << "OK";
+    // Each language in turn, and back, on one set of translators: nothing of the language
+    // before may remain.
+    void testiNellaLingua_data() {
+        QTest::addColumn<int>("lingua");
+        QTest::addColumn<QString>("annulla");
+        QTest::addColumn<QString>("si");
+        QTest::addColumn<QString>("servito");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("italiano") << int(Lingua::Italiano) << "Annulla"
+                                  << "&Sì"
+                                  << "Servito"
+                                  << "1.250";
+        QTest::newRow("inglese") << int(Lingua::Inglese) << "Cancel"
+                                 << "&Yes"
+                                 << "Stand pat"
+                                 << "1,250";
+        QTest::newRow("di nuovo italiano") << int(Lingua::Italiano) << "Annulla"
+                                           << "&Sì"
+                                           << "Servito"
+                                           << "1.250";
     }
-    void pulsantiStandard() {
-        QFETCH(int, pulsante);
-        QFETCH(QString, testo);
-        const auto quale = static_cast<QDialogButtonBox::StandardButton>(pulsante);
-        QDialogButtonBox pulsanti(quale);
-        QCOMPARE(pulsanti.button(quale)->text(), testo);
+    void testiNellaLingua() {
+        QFETCH(int, lingua);
+        QFETCH(QString, annulla);
+        QFETCH(QString, si);
+        QFETCH(QString, servito);
+        QFETCH(QString, numero);
+        QVERIFY(traduzioni.Applica(static_cast<Lingua>(lingua)));
+        QCOMPARE(int(traduzioni.Attuale()), lingua);
+        QDialogButtonBox pulsanti(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(pulsanti.button(QDialogButtonBox::Cancel)->text(), annulla);
+        QCOMPARE(pulsanti.button(QDialogButtonBox::Yes)->text(), si);
+        QCOMPARE(QCoreApplication::translate("Parole", "Servito"), servito);
+        QCOMPARE(QLocale().toString(1250), numero);
     }
+
+  private:
+    TraduzioniQt traduzioni;
 };
 
 QTEST_MAIN(TestTraduzioniQt)
