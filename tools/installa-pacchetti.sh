@@ -11,7 +11,7 @@ pacchetti=(
     qt6-httpserver-dev qt6-websockets-dev libqt6sql6-sqlite libqt6sql6-psql
     postgresql wrk
     appstream desktop-file-utils
-    qt6-l10n-tools
+    qt6-l10n-tools qt6-tools-dev
     xvfb dbus at-spi2-core python3-pyatspi
 )
 
