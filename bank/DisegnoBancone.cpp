@@ -304,10 +304,10 @@ void Sezioni(QPainter& p) {
     p.setFont(f);
     const QRect lista = Banca::RettConto;
     TestoInciso(p, QRectF(lista.left(), 200, 300, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("CONTI"), QColor(226, 204, 150));
+                QCoreApplication::translate("Banca", "CONTI"), QColor(226, 204, 150));
     Incavo(p, QRectF(lista.adjusted(-6, -6, 6, 6)), 8);
     TestoInciso(p, QRectF(Banca::PulsantiX, 200, 300, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("OPERAZIONI"), QColor(226, 204, 150));
+                QCoreApplication::translate("Banca", "OPERAZIONI"), QColor(226, 204, 150));
     Incavo(
         p,
         QRectF(Banca::PulsantiX - 10, Banca::PulsantiY[0] - 10,

@@ -188,7 +188,7 @@ QImage SfondoClassifica(int scala) {
     Panno(p, tutta, QColor(40, 110, 52), QColor(10, 42, 18));
     Cornice(p, tutta);
 
-    Titolo(p, QRectF(0, 28, 800, 56), QStringLiteral("CLASSIFICA"), 46);
+    Titolo(p, QRectF(0, 28, 800, 56), QCoreApplication::translate("Web", "CLASSIFICA"), 46);
     Semi(p, QPointF(120, 56), 22, 30, true);
     Semi(p, QPointF(680, 56), 22, 30, true);
 

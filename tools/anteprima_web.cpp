@@ -4,7 +4,9 @@
 //   classifica NAME SCORE  a submission of SCORE by NAME, then the list
 //   info                   the information box, as from the table
 //   avvio                  the start-up showing with its news check
+// in the system's language, as the game speaks it (LC_ALL=en_US.UTF-8 for English).
 
+#include "app/TraduzioniQt.h"
 #include "core/SegnalazioniQt.h"
 #include "core/Sorte.h"
 #include "leaderboard/Aperture.h"
@@ -15,6 +17,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
+    TraduzioniQt traduzioni;
+    traduzioni.Applica(Lingua::Automatica);
     SegnalazioniQt segnalazioni;
     ImpostaSegnalazioni(&segnalazioni);
 

@@ -11,7 +11,7 @@
 // With --pronto it prints "pronto" each time the bar starts waiting (a script may take a
 // screenshot of the table then). The waits of the game keep their full length unless
 // --fattore says otherwise. With --attesa-pannello MS the first message panel stays MS before
-// the robot answers it, and "pannello" is printed when it comes up. The tool speaks the
+// the robot answers it, and "pannello MODE" is printed when it comes up. The tool speaks the
 // system's language, as the game does.
 //   misura_gioco [--attese N] [--durata-attesa MS] [--distribuzioni N] [--fattore F]
 //                [--seme N] [--pronto] [--attesa-pannello MS]
@@ -169,7 +169,7 @@ class Robot : public UmanoAlTavolo {
         // The first panel is left up a while, and said on standard output, for a picture.
         if (o.AttesaPannello > 0 && !pannelloAtteso) {
             pannelloAtteso = true;
-            std::printf("pannello\n");
+            std::printf("pannello %d\n", pannello.Modo());
             std::fflush(stdout);
             QTimer::singleShot(o.AttesaPannello, this,
                                [this, &pannello, testo] { Rispondi(pannello, testo); });

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# The README's pictures, from the real program on an Xvfb display of its own:
-#   docs/banca.png  - build/quadrivo's bank window listing three accounts made with the
-#                     game's own account code (build/tools/crea_conto) in a temporary folder;
-#   docs/impostazioni.png - the "Impostazioni" window opened over that bank with Ctrl+,;
-#   docs/tavolo.png - the real table window mid-hand (build/tools/misura_gioco), taken when
-#                     the cards are dealt and the human's command bar waits.
+# The README's and the software centres' pictures, from the real program on an Xvfb display
+# of its own, in Italian and again in English (the game follows the locale it is started in):
+#   docs/banca.png, docs/banca-en.png - build/quadrivo's bank window listing three accounts
+#                     made with the game's own account code (build/tools/crea_conto) in a
+#                     temporary folder;
+#   docs/impostazioni.png, docs/impostazioni-en.png - the settings window opened over that
+#                     bank with Ctrl+,;
+#   docs/tavolo.png, docs/tavolo-en.png - the real table window mid-hand
+#                     (build/tools/misura_gioco), taken when the cards are dealt and the
+#                     human's command bar waits;
+#   docs/messaggio.png, docs/messaggio-en.png - the same table when its first message panel
+#                     asks the human something (the ante or the opening, with name and amount).
 # Usage: tools/schermate.sh [SCALA] (default 1; with 2 the windows are drawn as on a screen of
-# double density and the files are docs/banca@2x.png, docs/impostazioni@2x.png and
-# docs/tavolo@2x.png).
+# double density and the files are docs/banca@2x.png, docs/banca-en@2x.png, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scala=${1:-1}
@@ -29,17 +34,22 @@ fine() {
 }
 trap fine EXIT
 export XDG_CONFIG_HOME=$temp/config XDG_DATA_HOME=$temp/data XDG_RUNTIME_DIR=$temp/run
-# Amounts as an Italian player sees them ("3.400"), whatever the locale of this shell (Qt
-# reads it from the environment; the system need not have it installed).
-italiano=(env LC_ALL=it_IT.UTF-8)
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || break; done
-Xvfb ":$n" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=:$n QT_SCALE_FACTOR=$scala
-for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+export QT_SCALE_FACTOR=$scala
 mkdir -p docs
+
+# A display of its own for each language: nothing the first left on the screen shows through
+# the windows of the second.
+schermo() {
+    local n
+    for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || break; done
+    Xvfb ":$n" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
+    schermo_pid=$!
+    pids+=("$schermo_pid")
+    export DISPLAY=:$n
+    for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+}
 
 # The window of a process, with that title when one is given, once it is mapped.
 finestra() { xdotool search --sync --all --onlyvisible --pid "$1" --name "^${2:-.*}\$" | head -1; }
@@ -47,31 +57,62 @@ finestra() { xdotool search --sync --all --onlyvisible --pid "$1" --name "^${2:-
 build/tools/crea_conto ROSSI Rossi Mario 12500
 build/tools/crea_conto BIANCHI Bianchi Anna 3400
 build/tools/crea_conto VERDI Verdi Giuseppe 870
-"${italiano[@]}" build/quadrivo 2>/dev/null &
-gioco=$!
-pids+=("$gioco")
-# The information window comes first, then the bank ("Quadrivo").
-id=$(finestra "$gioco" Quadrivo)
-sleep 1 # the first paint and the list filled
-import -window "$id" "docs/banca$suffisso.png"
-xdotool key --window "$id" ctrl+comma
-id=$(finestra "$gioco" Impostazioni)
-sleep 0.5
-import -window "$id" "docs/impostazioni$suffisso.png"
-kill "$gioco"
 
-# The table: the robot human of misura_gioco stops at its first turn and leaves the bar
-# waiting for four seconds; the picture is taken in that pause.
-coproc tavolo { exec "${italiano[@]}" build/tools/misura_gioco --attese 1 --durata-attesa 4000 --distribuzioni 0 --pronto 2>/dev/null; }
-pids+=("$tavolo_PID")
-distribuite=0
-while read -r riga <&"${tavolo[0]}"; do
-    case $riga in
-    distribuzione*) distribuite=1 ;;
-    pronto) [ "$distribuite" = 1 ] && break ;;
-    esac
-done
-id=$(finestra "$tavolo_PID")
-sleep 1
-import -window "$id" "docs/tavolo$suffisso.png"
-echo "docs/banca$suffisso.png docs/impostazioni$suffisso.png docs/tavolo$suffisso.png"
+# One language: LC_ALL as Qt reads it from the environment (the system need not have the
+# locale installed), the settings' "Lingua" left to follow it; "-en" or "" after each name.
+schermate() {
+    local lingua=(env LC_ALL="$1") coda="$2$suffisso"
+    schermo
+    "${lingua[@]}" build/quadrivo 2>/dev/null &
+    local gioco=$!
+    pids+=("$gioco")
+    # The information window comes first, then the bank ("Quadrivo").
+    local id
+    id=$(finestra "$gioco" Quadrivo)
+    sleep 2 # the first paint and the list filled, the information window gone
+    import -window "$id" "docs/banca$coda.png"
+    xdotool key --window "$id" ctrl+comma
+    id=$(finestra "$gioco" "$3")
+    sleep 0.5
+    import -window "$id" "docs/impostazioni$coda.png"
+    # Gone, windows and all, before the next program maps its own where these were.
+    kill "$gioco"
+    wait "$gioco" 2>/dev/null || true
+
+    # The table: the robot human of misura_gioco stops at its first turn and leaves the bar
+    # waiting for four seconds; the picture is taken in that pause. Its first message panel
+    # then stays four seconds before it is answered.
+    coproc tavolo { exec "${lingua[@]}" build/tools/misura_gioco --attese 1 --durata-attesa 4000 --distribuzioni 3 --seme 3 --pronto --attesa-pannello 4000 2>/dev/null; }
+    pids+=("$tavolo_PID")
+    local distribuite=0 tavolo_preso=0 pannello_preso=0 riga
+    while read -r riga <&"${tavolo[0]}"; do
+        case $riga in
+        distribuzione*) distribuite=1 ;;
+        pronto)
+            if [ "$distribuite" = 1 ] && [ "$tavolo_preso" = 0 ]; then
+                tavolo_preso=1
+                id=$(finestra "$tavolo_PID")
+                sleep 1
+                import -window "$id" "docs/tavolo$coda.png"
+                [ "$pannello_preso" = 1 ] && break
+            fi
+            ;;
+        pannello*)
+            id=$(finestra "$tavolo_PID")
+            sleep 1
+            import -window "$id" "docs/messaggio$coda.png"
+            pannello_preso=1
+            [ "$tavolo_preso" = 1 ] && break
+            ;;
+        esac
+    done
+    local tavolo_pid=$tavolo_PID
+    kill "$tavolo_pid" 2>/dev/null || true
+    wait "$tavolo_pid" 2>/dev/null || true
+    kill "$schermo_pid"
+    wait "$schermo_pid" 2>/dev/null || true
+    echo "docs/banca$coda.png docs/impostazioni$coda.png docs/tavolo$coda.png docs/messaggio$coda.png"
+}
+
+schermate it_IT.UTF-8 "" Impostazioni
+schermate en_US.UTF-8 -en Settings

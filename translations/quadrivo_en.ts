@@ -144,6 +144,14 @@ at the end of the match the win or loss goes to the account.</translation>
         <source>%1 €</source>
         <translation>€%1</translation>
     </message>
+    <message>
+        <source>CONTI</source>
+        <translation>ACCOUNTS</translation>
+    </message>
+    <message>
+        <source>OPERAZIONI</source>
+        <translation>COMMANDS</translation>
+    </message>
 </context>
 <context>
     <name>ComeSiGioca</name>
@@ -721,6 +729,10 @@ Do you want to send your score to the web leaderboard?</translation>
 con un mazzo di trentadue carte.</source>
         <translation>You against three opponents at the green table,
 with a deck of thirty-two cards.</translation>
+    </message>
+    <message>
+        <source>CLASSIFICA</source>
+        <translation>LEADERBOARD</translation>
     </message>
 </context>
 <context>
