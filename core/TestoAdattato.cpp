@@ -17,8 +17,8 @@ QFont CarattereAdattato(const QFont& f, qreal larghezza, const QString& testo, q
     QFont adattato = f;
     const bool pixel = f.pixelSize() > 0;
     const qreal pieno = pixel ? f.pixelSize() : f.pointSizeF();
-    // Half a unit at a time: the text is short, the loop at most a few dozen steps.
-    for (qreal misura = pieno; misura >= pieno * minimo; misura -= 0.5) {
+    // A pixel (or half a point) at a time: the text is short, the steps a few dozen at most.
+    for (qreal misura = pieno; misura >= pieno * minimo; misura -= pixel ? 1.0 : 0.5) {
         if (pixel)
             adattato.setPixelSize(static_cast<int>(misura));
         else

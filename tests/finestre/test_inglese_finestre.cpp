@@ -155,6 +155,32 @@ class TestIngleseFinestre : public QObject {
         QCOMPARE(DisegnoBanca::Didascalia(2), QStringLiteral("Delete account"));
     }
 
+    // A caption longer than its box is engraved smaller, down to a floor; one that fits keeps
+    // its size. Each line of a caption counts on its own.
+    void carattereAdattato_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<qreal>("larghezza");
+        QTest::addColumn<bool>("ridotto");
+        QTest::addColumn<bool>("entra");
+        QTest::newRow("corto") << "Exit" << 200.0 << false << true;
+        QTest::newRow("lungo") << "Delete account" << 90.0 << true << true;
+        QTest::newRow("due righe, la seconda lunga")
+            << "Exit\nDelete account" << 90.0 << true << true;
+        QTest::newRow("oltre il minimo") << "Delete account" << 10.0 << true << false;
+    }
+    void carattereAdattato() {
+        QFETCH(QString, testo);
+        QFETCH(qreal, larghezza);
+        QFETCH(bool, ridotto);
+        QFETCH(bool, entra);
+        const QFont pieno = DisegnoBanca::CarattereDidascalia();
+        const QFont f = CarattereAdattato(pieno, larghezza, testo);
+        QCOMPARE(f.pixelSize() < pieno.pixelSize(), ridotto);
+        QCOMPARE(TestoEntra(f, larghezza, testo), entra);
+        QVERIFY(f.pixelSize() >= pieno.pixelSize() * 0.6 - 1);
+        QCOMPARE(f.bold(), pieno.bold());
+    }
+
     // Every caption the command bar can show, three at a time.
     void barraComandi() {
         auto f = FinestraSenzaPartita();
