@@ -3,7 +3,10 @@
 Lingua LinguaEffettiva(Lingua scelta, const QLocale& sistema) {
     if (scelta != Lingua::Automatica)
         return scelta;
-    return sistema.language() == QLocale::English ? Lingua::Inglese : Lingua::Italiano;
+    // The first language the user reads (LANGUAGE, LC_MESSAGES for the system's locale),
+    // not the one numbers are written in.
+    const QString prima = sistema.uiLanguages().value(0);
+    return prima.startsWith(QLatin1String("en")) ? Lingua::Inglese : Lingua::Italiano;
 }
 
 QLocale LocaleDi(Lingua lingua) {
