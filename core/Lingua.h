@@ -6,7 +6,8 @@
 
 enum class Lingua { Automatica, Italiano, Inglese };
 
-// The language to speak for a choice: Automatica follows the system's locale.
+// The language to speak for a choice: Automatica follows the system's first language for
+// reading.
 Lingua LinguaEffettiva(Lingua scelta, const QLocale& sistema = QLocale::system());
 
 // Numbers and money in that language: "1.250" in Italian, "1,250" in English.
