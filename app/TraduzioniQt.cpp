@@ -1,5 +1,7 @@
 #include "app/TraduzioniQt.h"
 
+#include "settings/ImpostazioniGioco.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
@@ -34,4 +36,11 @@ bool TraduzioniQt::Applica(Lingua lingua) {
         qtInstallato = true;
     }
     return giocoInstallato == inglese && qtInstallato;
+}
+
+void SegueLeImpostazioni(TraduzioniQt& traduzioni, ImpostazioniGioco& impostazioni) {
+    traduzioni.Applica(impostazioni.LinguaScelta());
+    QObject::connect(
+        &impostazioni, &ImpostazioniGioco::Cambiate, &impostazioni,
+        [&traduzioni, &impostazioni] { traduzioni.Applica(impostazioni.LinguaScelta()); });
 }

@@ -8,6 +8,8 @@
 
 #include <QTranslator>
 
+class ImpostazioniGioco;
+
 class TraduzioniQt {
   public:
     TraduzioniQt() = default;
@@ -30,3 +32,7 @@ class TraduzioniQt {
     bool qtInstallato = false;
     Lingua attuale = Lingua::Automatica;
 };
+
+// The language the settings choose, now and after each change of them: the windows opened
+// from then on speak it. Both must outlive the program's windows.
+void SegueLeImpostazioni(TraduzioniQt& traduzioni, ImpostazioniGioco& impostazioni);

@@ -25,10 +25,7 @@ int main(int argc, char* argv[]) {
     // The player's settings for the whole run; the language first, before any window.
     ImpostazioniGioco impostazioni;
     TraduzioniQt traduzioni;
-    traduzioni.Applica(impostazioni.LinguaScelta());
-    // A language chosen in the settings holds from the next window opened.
-    QObject::connect(&impostazioni, &ImpostazioniGioco::Cambiate, &impostazioni,
-                     [&] { traduzioni.Applica(impostazioni.LinguaScelta()); });
+    SegueLeImpostazioni(traduzioni, impostazioni);
     QIcon icona;
     for (int lato : {16, 32, 48, 64, 128})
         icona.addPixmap(QPixmap::fromImage(DisegnaIcona(lato)));

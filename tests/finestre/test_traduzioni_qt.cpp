@@ -2,7 +2,12 @@
 // game's texts, Qt's own standard buttons and the way numbers are written, and a change
 // replaces the language before it entirely.
 
+#include "ImpostazioniDiProva.h"
 #include "app/TraduzioniQt.h"
+#include "bank/ArtworkBanca.h"
+#include "bank/DisegniBanca.h"
+#include "settings/ImpostazioniGioco.h"
+#include "settings/frmImpostazioni.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -70,6 +75,32 @@ class TestTraduzioniQt : public QObject {
         QCOMPARE(pulsanti.button(QDialogButtonBox::Yes)->text(), si);
         QCOMPARE(QCoreApplication::translate("Parole", "Servito"), servito);
         QCOMPARE(QLocale().toString(1250), numero);
+    }
+
+    // A language chosen in the settings holds for the windows opened after it, their painted
+    // words included; each language's pictures are painted once.
+    void segueLeImpostazioni() {
+        ImpostazioniDiProva file;
+        ImpostazioniGioco imp;
+        imp.ImpostaLingua(Lingua::Italiano);
+        SegueLeImpostazioni(traduzioni, imp);
+        const ArtworkBanca* italiana = &DisegniBanca(1);
+        QCOMPARE(frmImpostazioni(imp).windowTitle(), QStringLiteral("Impostazioni"));
+
+        imp.ImpostaLingua(Lingua::Inglese);
+        QCOMPARE(frmImpostazioni(imp).windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(DisegnoBanca::Didascalia(0), QStringLiteral("New match"));
+        QVERIFY(&DisegniBanca(1) != italiana);
+        QCOMPARE(QLocale().toString(1250), QStringLiteral("1,250"));
+
+        // Any other change leaves the language alone.
+        imp.ImpostaVolume(20);
+        QCOMPARE(int(traduzioni.Attuale()), int(Lingua::Inglese));
+
+        imp.ImpostaLingua(Lingua::Italiano);
+        QCOMPARE(frmImpostazioni(imp).windowTitle(), QStringLiteral("Impostazioni"));
+        QCOMPARE(&DisegniBanca(1), italiana);
+        QCOMPARE(QLocale().toString(1250), QStringLiteral("1.250"));
     }
 
   private:
