@@ -1,6 +1,7 @@
 #include "leaderboard/DisegniWeb.h"
 
 #include "core/Densita.h"
+#include "core/TestoAdattato.h"
 
 #include <QCoreApplication>
 #include <QLinearGradient>
@@ -195,11 +196,13 @@ QImage SfondoClassifica(int scala) {
     QFont testa = Arial(11, true);
     p.setFont(testa);
     p.setPen(QColor(236, 222, 170));
-    p.drawText(QRect(50, 108, 67, 20), Qt::AlignCenter, QCoreApplication::translate("Web", "Pos."));
-    p.drawText(QRect(112, 108, 300, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("Web", "Giocatore"));
-    p.drawText(QRect(529, 108, 200, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QCoreApplication::translate("Web", "Punteggio"));
+    // In the columns' width, whatever the language's words.
+    ScriviAdattato(p, QRect(50, 108, 67, 20), Qt::AlignCenter,
+                   QCoreApplication::translate("Web", "Pos."));
+    ScriviAdattato(p, QRect(112, 108, 300, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("Web", "Giocatore"));
+    ScriviAdattato(p, QRect(529, 108, 200, 20), Qt::AlignRight | Qt::AlignVCenter,
+                   QCoreApplication::translate("Web", "Punteggio"));
 
     for (int i = 0; i < 10; ++i) {
         const int y = CimeRighe[static_cast<size_t>(i)];
@@ -224,8 +227,8 @@ QImage SfondoClassifica(int scala) {
     QFont piede = Arial(9);
     p.setFont(piede);
     p.setPen(QColor(200, 220, 190));
-    p.drawText(QRect(60, 556, 500, 36), Qt::AlignLeft | Qt::AlignVCenter,
-               QCoreApplication::translate("Web", "I dieci migliori punteggi di Quadrivo"));
+    ScriviAdattato(p, QRect(60, 556, 500, 36), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("Web", "I dieci migliori punteggi di Quadrivo"));
     return img;
 }
 

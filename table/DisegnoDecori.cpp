@@ -1,4 +1,5 @@
 #include "core/Ingranaggio.h"
+#include "core/TestoAdattato.h"
 #include "game/Carta.h"
 #include "table/DisegniComuni.h"
 
@@ -244,13 +245,12 @@ QImage DisegnaUltimaMano(int scala) {
     p.setPen(QPen(Ottone, 1.0));
     p.drawLine(QPointF(4, 3.5), QPointF(132, 3.5));
     p.drawLine(QPointF(4, 18.5), QPointF(132, 18.5));
-    p.setFont(Carattere(12, true));
     p.setPen(QColor(0, 0, 0, 120));
-    p.drawText(QRectF(0, 2, 136, 20), Qt::AlignCenter,
-               QCoreApplication::translate("Tavolo", "Ultima mano"));
+    const QString ultima = QCoreApplication::translate("Tavolo", "Ultima mano");
+    p.setFont(CarattereAdattato(Carattere(12, true), 128, ultima));
+    p.drawText(QRectF(0, 2, 136, 20), Qt::AlignCenter, ultima);
     p.setPen(QColor(255, 236, 176));
-    p.drawText(QRectF(0, 1, 136, 20), Qt::AlignCenter,
-               QCoreApplication::translate("Tavolo", "Ultima mano"));
+    p.drawText(QRectF(0, 1, 136, 20), Qt::AlignCenter, ultima);
     return img;
 }
 
