@@ -95,8 +95,9 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
     cmbLingua->addItem(tr("Automatica"), static_cast<int>(Lingua::Automatica));
     cmbLingua->addItem(QStringLiteral("Italiano"), static_cast<int>(Lingua::Italiano));
     cmbLingua->addItem(QStringLiteral("English"), static_cast<int>(Lingua::Inglese));
-    auto* etichettaLingua = Casella<QLabel>(tr("Lin&gua"), this);
-    etichettaLingua->setBuddy(cmbLingua);
+    // The heading names the list and carries its mnemonic.
+    QLabel* titoloLingua = Titoletto(tr("Lin&gua"), this);
+    titoloLingua->setBuddy(cmbLingua);
     labLingua = Casella<QLabel>(tr("Le finestre parlano la lingua scelta dalla prossima volta "
                                    "che si aprono."),
                                 this);
@@ -140,9 +141,8 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
     velocita->addWidget(rapida);
     griglia->addLayout(velocita, riga++, 0, 1, 3);
     griglia->addWidget(chkPausa, riga++, 0, 1, 3);
-    griglia->addWidget(Titoletto(tr("Lingua"), this), riga++, 0, 1, 3);
-    griglia->addWidget(etichettaLingua, riga, 0);
-    griglia->addWidget(cmbLingua, riga++, 1, 1, 2);
+    griglia->addWidget(titoloLingua, riga++, 0, 1, 3);
+    griglia->addWidget(cmbLingua, riga++, 0, 1, 2);
     griglia->addWidget(labLingua, riga++, 0, 1, 3);
     griglia->addWidget(Titoletto(tr("Rete"), this), riga++, 0, 1, 3);
     griglia->addWidget(chkNotizie, riga++, 0, 1, 3);

@@ -5,7 +5,7 @@
 #                     made with the game's own account code (build/tools/crea_conto) in a
 #                     temporary folder;
 #   docs/impostazioni.png, docs/impostazioni-en.png - the settings window opened over that
-#                     bank with Ctrl+,;
+#                     bank with its gear;
 #   docs/tavolo.png, docs/tavolo-en.png - the real table window mid-hand
 #                     (build/tools/misura_gioco), taken when the cards are dealt and the
 #                     human's command bar waits;
@@ -71,7 +71,9 @@ schermate() {
     id=$(finestra "$gioco" Quadrivo)
     sleep 2 # the first paint and the list filled, the information window gone
     import -window "$id" "docs/banca$coda.png"
-    xdotool key --window "$id" ctrl+comma
+    # The gear at the top right, clicked: a key sent here could be left repeating into the
+    # next program's amount box.
+    xdotool mousemove --window "$id" $((750 * scala)) $((31 * scala)) click 1
     id=$(finestra "$gioco" "$3")
     sleep 0.5
     import -window "$id" "docs/impostazioni$coda.png"

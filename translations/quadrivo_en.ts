@@ -904,10 +904,6 @@ Please try again.</translation>
         <translation>Game speed</translation>
     </message>
     <message>
-        <source>Lingua</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Rete</source>
         <translation>Network</translation>
     </message>
