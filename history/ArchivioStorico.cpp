@@ -14,8 +14,8 @@ namespace {
 
 const char* const Schema[] = {
     "CREATE TABLE IF NOT EXISTS partite (id INTEGER PRIMARY KEY, conto TEXT NOT NULL, "
-    "inizio INTEGER NOT NULL, fine INTEGER, risultato INTEGER, saldo INTEGER)",
-    "CREATE INDEX IF NOT EXISTS partite_conto ON partite (conto, inizio)",
+    "inizio INTEGER NOT NULL, fine INTEGER, risultato INTEGER, saldo INTEGER, "
+    "titolare TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS mani (partita INTEGER NOT NULL REFERENCES partite (id) "
     "ON DELETE CASCADE, numero INTEGER NOT NULL, righe TEXT NOT NULL, carte_umano TEXT, "
     "carte_mostrate TEXT, punteggio INTEGER, mano_umano TEXT, differenza INTEGER NOT NULL, "
@@ -24,9 +24,32 @@ const char* const Schema[] = {
     "PRIMARY KEY (partita, numero))",
 };
 
+// After the tables, and after a file of an earlier version has its holder column.
+const char* const Indici[] = {
+    "DROP INDEX IF EXISTS partite_conto",
+    "CREATE INDEX IF NOT EXISTS partite_titolare ON partite (conto, titolare, inizio)",
+    // The statistics read only this, never the hands' lines: over 100,000 hands that is
+    // a few megabytes instead of fifty.
+    "CREATE INDEX IF NOT EXISTS mani_cifre ON mani (partita, punteggio, vinta, confronto, "
+    "piatto_vinto)",
+};
+
 bool Esegui(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     return q.exec(sql);
+}
+
+// A file made before matches knew their holder gains the column; its matches keep an empty
+// holder and belong to no account.
+bool ColonnaTitolare(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(partite)")))
+        return false;
+    while (q.next())
+        if (q.value(1).toString() == QStringLiteral("titolare"))
+            return true;
+    return Esegui(
+        db, QStringLiteral("ALTER TABLE partite ADD COLUMN titolare TEXT NOT NULL DEFAULT ''"));
 }
 
 } // namespace
@@ -74,6 +97,9 @@ bool ArchivioStorico::Prepara(const QString& percorso) {
              Esegui(db, QStringLiteral("PRAGMA foreign_keys=ON"));
         for (const char* s : Schema)
             ok = ok && Esegui(db, QString::fromLatin1(s));
+        ok = ok && ColonnaTitolare(db);
+        for (const char* s : Indici)
+            ok = ok && Esegui(db, QString::fromLatin1(s));
         if (!ok)
             db.close();
     }
@@ -104,13 +130,18 @@ bool ArchivioStorico::Apri(const QString& percorso) {
     return Prepara(percorso);
 }
 
-int64_t ArchivioStorico::IniziaPartita(const QString& conto, int64_t inizioMs) {
+QString ArchivioStorico::Titolare(const DatiConto& conto) {
+    return QStringList{conto.Cognome, conto.Nome, conto.DataCreazione}.join(QChar(0x1f));
+}
+
+int64_t ArchivioStorico::IniziaPartita(const DatiConto& conto, int64_t inizioMs) {
     if (!Aperto())
         return 0;
     QSqlDatabase db = QSqlDatabase::database(connessione, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO partite (conto, inizio) VALUES (?, ?)"));
-    q.addBindValue(conto.toUpper());
+    q.prepare(QStringLiteral("INSERT INTO partite (conto, titolare, inizio) VALUES (?, ?, ?)"));
+    q.addBindValue(conto.NomeFile.toUpper());
+    q.addBindValue(Titolare(conto));
     q.addBindValue(QVariant::fromValue<qlonglong>(inizioMs));
     if (!q.exec())
         return 0;
@@ -162,57 +193,13 @@ bool ArchivioStorico::ChiudiPartita(int64_t partita, int64_t fineMs, int64_t ris
     return q.exec() && q.numRowsAffected() == 1;
 }
 
-bool ArchivioStorico::CancellaConto(const QString& conto) {
+bool ArchivioStorico::CancellaConto(const DatiConto& conto) {
     if (!Aperto())
         return false;
     QSqlDatabase db = QSqlDatabase::database(connessione, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM partite WHERE conto = ?"));
-    q.addBindValue(conto.toUpper());
+    q.prepare(QStringLiteral("DELETE FROM partite WHERE conto = ? AND titolare = ?"));
+    q.addBindValue(conto.NomeFile.toUpper());
+    q.addBindValue(Titolare(conto));
     return q.exec();
-}
-
-StatisticheConto ArchivioStorico::Statistiche(const QString& conto) const {
-    StatisticheConto s;
-    if (!Aperto())
-        return s;
-    QSqlDatabase db = QSqlDatabase::database(connessione, false);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "SELECT COUNT(*), COALESCE(SUM(m.vinta), 0), COALESCE(SUM(m.confronto), 0), "
-        "COALESCE(SUM(m.confronto AND m.vinta), 0), COALESCE(MAX(m.piatto_vinto), 0) "
-        "FROM mani m JOIN partite p ON p.id = m.partita WHERE p.conto = ?"));
-    q.addBindValue(conto.toUpper());
-    if (q.exec() && q.next()) {
-        s.Mani = q.value(0).toLongLong();
-        s.ManiVinte = q.value(1).toLongLong();
-        s.Confronti = q.value(2).toLongLong();
-        s.ConfrontiVinti = q.value(3).toLongLong();
-        s.PiattoMassimo = q.value(4).toLongLong();
-    }
-    q.prepare(QStringLiteral("SELECT m.punteggio, m.mano_umano FROM mani m JOIN partite p ON "
-                             "p.id = m.partita WHERE p.conto = ? AND m.punteggio >= 0 "
-                             "ORDER BY m.punteggio DESC LIMIT 1"));
-    q.addBindValue(conto.toUpper());
-    if (q.exec() && q.next()) {
-        s.MigliorPunteggio = q.value(0).toInt();
-        s.MigliorMano = q.value(1).toString();
-    }
-    // A match left without its end written (the program stopped) counts as played, with no
-    // result and no time.
-    q.prepare(QStringLiteral("SELECT risultato, saldo, fine - inizio FROM partite WHERE conto = ? "
-                             "ORDER BY inizio, id"));
-    q.addBindValue(conto.toUpper());
-    if (q.exec()) {
-        while (q.next()) {
-            ++s.Partite;
-            if (q.value(0).isNull())
-                continue;
-            const int64_t r = q.value(0).toLongLong();
-            (r > 0 ? s.Vinti : s.Persi) += r > 0 ? r : -r;
-            s.SaldoDopoPartita.push_back(q.value(1).toLongLong());
-            s.SecondiDiGioco += q.value(2).toLongLong() / 1000;
-        }
-    }
-    return s;
 }
