@@ -38,8 +38,14 @@ FinestraStorico::FinestraStorico(const ArchivioStorico& a, const DatiConto& cont
     Partite->setRootIsDecorated(false);
     Partite->setUniformRowHeights(true);
     Partite->setAllColumnsShowFocus(true);
-    Partite->header()->setStretchLastSection(false);
-    Partite->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Widths from the widest text each column can hold: sizing them to their contents would
+    // measure every row, and an account may have played thousands of matches.
+    const QFontMetrics metriche(Partite->font());
+    const QString campioni[4] = {QStringLiteral("00/00/0000 00:00"), tr("00 ore e 00 min."),
+                                 tr("non conclusa"), QStringLiteral("0000")};
+    for (int c = 0; c < 4; ++c)
+        Partite->setColumnWidth(c, metriche.horizontalAdvance(campioni[c]) + 20);
+    Partite->header()->setStretchLastSection(true);
     Mani = new QListWidget(this);
     Mani->setAccessibleName(tr("Mani della partita"));
     Righe = new QPlainTextEdit(this);

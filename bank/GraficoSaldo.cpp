@@ -52,6 +52,39 @@ QPointF GraficoSaldo::Punto(size_t i) const {
     return {x, a.bottom() - a.height() * quota};
 }
 
+// With more matches than pixel columns, each column keeps its lowest and its highest
+// balance, in the order they came: the line reaches as high and as low as before, and the
+// painter is not asked to draw thousands of segments into a few hundred pixels.
+std::vector<size_t> GraficoSaldo::Tracciato(size_t colonne) const {
+    std::vector<size_t> punti;
+    colonne = std::max<size_t>(colonne, 1);
+    if (saldi.size() <= 2 * colonne) {
+        for (size_t i = 0; i < saldi.size(); ++i)
+            punti.push_back(i);
+        return punti;
+    }
+    size_t inizio = 0;
+    for (size_t c = 0; c < colonne; ++c) {
+        const size_t fine = (c + 1) * saldi.size() / colonne;
+        if (fine <= inizio)
+            continue;
+        size_t basso = inizio, alto = inizio;
+        for (size_t k = inizio; k < fine; ++k) {
+            if (saldi[k] < saldi[basso])
+                basso = k;
+            if (saldi[k] > saldi[alto])
+                alto = k;
+        }
+        punti.push_back(std::min(basso, alto));
+        if (basso != alto)
+            punti.push_back(std::max(basso, alto));
+        inizio = fine;
+    }
+    if (punti.back() != saldi.size() - 1)
+        punti.push_back(saldi.size() - 1);
+    return punti;
+}
+
 void GraficoSaldo::paintEvent(QPaintEvent*) {
     using namespace DisegnoBanca;
     QPainter p(this);
@@ -95,17 +128,22 @@ void GraficoSaldo::paintEvent(QPaintEvent*) {
 
     // The area under the line in a wash of brass, the line in ink.
     QPainterPath linea;
-    linea.moveTo(Punto(0));
-    for (size_t i = 1; i < saldi.size(); ++i)
-        linea.lineTo(Punto(i));
+    for (size_t i : Tracciato(static_cast<size_t>(a.width() / 2)))
+        linea.elementCount() == 0 ? linea.moveTo(Punto(i)) : linea.lineTo(Punto(i));
     QPainterPath area = linea;
     area.lineTo(QPointF(Punto(saldi.size() - 1).x(), a.bottom()));
     area.lineTo(QPointF(Punto(0).x(), a.bottom()));
     area.closeSubpath();
     QColor velo = Ottone;
     velo.setAlpha(70);
+    // The wash's edge lies under the ink line: filled without smoothing, it costs a fraction.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.fillPath(area, velo);
-    p.setPen(QPen(Inchiostro, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // Over many matches the line is one screen pixel wide, which the painter draws on its
+    // fast path: the wider stroke took some 90 ms over a few hundred segments.
+    p.setPen(saldi.size() > 60 ? QPen(Inchiostro, 0)
+                               : QPen(Inchiostro, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(linea);
     // A brass dot for each match while there is room for them.

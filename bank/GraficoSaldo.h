@@ -18,6 +18,8 @@ class GraficoSaldo : public QWidget {
     // The plotting area and where the i-th balance falls in it, in widget coordinates.
     QRectF Area() const;
     QPointF Punto(size_t i) const;
+    // The balances the line passes through, by index, for an area so many pixels wide.
+    std::vector<size_t> Tracciato(size_t colonne) const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;

@@ -78,6 +78,11 @@ void ArchivioStorico::Chiudi() {
 // Opens the file and checks it whole; false leaves nothing open.
 bool ArchivioStorico::Prepara(const QString& percorso) {
     const QString nome = QStringLiteral("storico-") + QUuid::createUuid().toString(QUuid::Id128);
+    // The last connection to close takes the write-ahead log away with it: a log still there
+    // means the game stopped mid-way, and only then is every page checked (some 60 ms for
+    // 100,000 hands, at every start otherwise). A file that was never a database, or lost its
+    // header, fails the first read either way.
+    const bool chiusoMale = QFile::exists(percorso + QStringLiteral("-wal"));
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
@@ -85,8 +90,9 @@ bool ArchivioStorico::Prepara(const QString& percorso) {
         ok = db.open();
         if (ok) {
             QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() &&
-                 q.value(0).toString() == QStringLiteral("ok");
+            ok = chiusoMale ? q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() &&
+                                  q.value(0).toString() == QStringLiteral("ok")
+                            : q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
         }
         // WAL: a hand's write never rewrites earlier pages in place, so a process killed
         // mid-write leaves every committed hand readable.
