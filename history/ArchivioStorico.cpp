@@ -14,8 +14,7 @@ namespace {
 
 const char* const Schema[] = {
     "CREATE TABLE IF NOT EXISTS partite (id INTEGER PRIMARY KEY, conto TEXT NOT NULL, "
-    "inizio INTEGER NOT NULL, fine INTEGER, risultato INTEGER, saldo INTEGER, "
-    "titolare TEXT NOT NULL DEFAULT '')",
+    "inizio INTEGER NOT NULL, fine INTEGER, risultato INTEGER, saldo INTEGER)",
     "CREATE TABLE IF NOT EXISTS mani (partita INTEGER NOT NULL REFERENCES partite (id) "
     "ON DELETE CASCADE, numero INTEGER NOT NULL, righe TEXT NOT NULL, carte_umano TEXT, "
     "carte_mostrate TEXT, punteggio INTEGER, mano_umano TEXT, differenza INTEGER NOT NULL, "
@@ -39,17 +38,45 @@ bool Esegui(QSqlDatabase& db, const QString& sql) {
     return q.exec(sql);
 }
 
-// A file made before matches knew their holder gains the column; its matches keep an empty
-// holder and belong to no account.
-bool ColonnaTitolare(QSqlDatabase& db) {
+// Columns a file of an earlier version lacks, added as it opens. The holder: the earlier
+// matches keep an empty one and belong to no account. Each match's figures over its hands,
+// kept in its row as each hand is written, so that an account's statistics read one row
+// a match instead of every hand: worked out once for the matches already there.
+const char* const Colonne[][2] = {
+    {"titolare", "TEXT NOT NULL DEFAULT ''"},
+    {"mani", "INTEGER NOT NULL DEFAULT 0"},
+    {"vinte", "INTEGER NOT NULL DEFAULT 0"},
+    {"confronti", "INTEGER NOT NULL DEFAULT 0"},
+    {"confronti_vinti", "INTEGER NOT NULL DEFAULT 0"},
+    {"piatto_massimo", "INTEGER NOT NULL DEFAULT 0"},
+    {"miglior_punteggio", "INTEGER NOT NULL DEFAULT -1"},
+};
+
+// Each match's figures from its hands; a WHERE after it picks the match.
+const char* const RiassuntoPartita =
+    "UPDATE partite SET (mani, vinte, confronti, confronti_vinti, piatto_massimo, "
+    "miglior_punteggio) = (SELECT COUNT(*), COALESCE(SUM(vinta), 0), "
+    "COALESCE(SUM(confronto), 0), COALESCE(SUM(confronto AND vinta), 0), "
+    "COALESCE(MAX(piatto_vinto), 0), COALESCE(MAX(punteggio), -1) FROM mani WHERE partita = "
+    "partite.id)";
+
+bool AggiungiColonne(QSqlDatabase& db) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA table_info(partite)")))
         return false;
+    QStringList presenti;
     while (q.next())
-        if (q.value(1).toString() == QStringLiteral("titolare"))
-            return true;
-    return Esegui(
-        db, QStringLiteral("ALTER TABLE partite ADD COLUMN titolare TEXT NOT NULL DEFAULT ''"));
+        presenti << q.value(1).toString();
+    bool riassunti = true;
+    for (const auto& [nome, tipo] : Colonne) {
+        if (presenti.contains(QLatin1String(nome)))
+            continue;
+        if (!Esegui(db, QStringLiteral("ALTER TABLE partite ADD COLUMN %1 %2")
+                            .arg(QLatin1String(nome), QLatin1String(tipo))))
+            return false;
+        riassunti = riassunti && qstrcmp(nome, "titolare") == 0;
+    }
+    return riassunti || Esegui(db, QString::fromLatin1(RiassuntoPartita));
 }
 
 } // namespace
@@ -103,7 +130,7 @@ bool ArchivioStorico::Prepara(const QString& percorso) {
              Esegui(db, QStringLiteral("PRAGMA foreign_keys=ON"));
         for (const char* s : Schema)
             ok = ok && Esegui(db, QString::fromLatin1(s));
-        ok = ok && ColonnaTitolare(db);
+        ok = ok && AggiungiColonne(db);
         for (const char* s : Indici)
             ok = ok && Esegui(db, QString::fromLatin1(s));
         if (!ok)
@@ -178,7 +205,11 @@ bool ArchivioStorico::RegistraMano(int64_t partita, const ManoStorica& m) {
     q.addBindValue(m.Vinta ? 1 : 0);
     q.addBindValue(m.AlConfronto ? 1 : 0);
     q.addBindValue(m.Confronto ? 1 : 0);
-    if (!q.exec()) {
+    // The match's figures again from all its hands: right even when a hand is written over.
+    QSqlQuery riassunto(db);
+    riassunto.prepare(QString::fromLatin1(RiassuntoPartita) + QStringLiteral(" WHERE id = ?"));
+    riassunto.addBindValue(QVariant::fromValue<qlonglong>(partita));
+    if (!q.exec() || !riassunto.exec()) {
         db.rollback();
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -24,22 +25,30 @@ StatisticheConto ArchivioStorico::Statistiche(const DatiConto& conto) const {
     StatisticheConto s;
     if (!Aperto())
         return s;
-    // Every figure over the hands from the one index that holds them.
-    QSqlQuery q = PerConto(
-        connessione,
-        QStringLiteral("SELECT COUNT(*), COALESCE(SUM(m.vinta), 0), COALESCE(SUM(m.confronto), 0), "
-                       "COALESCE(SUM(m.confronto AND m.vinta), 0), "
-                       "COALESCE(MAX(m.piatto_vinto), 0), COALESCE(MAX(m.punteggio), -1) "
-                       "FROM partite p JOIN mani m ON m.partita = p.id "
-                       "WHERE p.conto = ? AND p.titolare = ?"),
-        conto);
-    if (q.exec() && q.next()) {
-        s.Mani = q.value(0).toLongLong();
-        s.ManiVinte = q.value(1).toLongLong();
-        s.Confronti = q.value(2).toLongLong();
-        s.ConfrontiVinti = q.value(3).toLongLong();
-        s.PiattoMassimo = q.value(4).toLongLong();
-        s.MigliorPunteggio = q.value(5).toInt() >= 0 ? q.value(5).toInt() : -1;
+    // One row a match, its hands' figures kept in it. A match left without its end written
+    // (the program stopped) counts as played, with its hands, but no result and no time.
+    QSqlQuery q = PerConto(connessione,
+                           QStringLiteral("SELECT risultato, saldo, fine - inizio, mani, vinte, "
+                                          "confronti, confronti_vinti, piatto_massimo, "
+                                          "miglior_punteggio FROM partite WHERE conto = ? AND "
+                                          "titolare = ? ORDER BY inizio, id"),
+                           conto);
+    if (q.exec()) {
+        while (q.next()) {
+            ++s.Partite;
+            s.Mani += q.value(3).toLongLong();
+            s.ManiVinte += q.value(4).toLongLong();
+            s.Confronti += q.value(5).toLongLong();
+            s.ConfrontiVinti += q.value(6).toLongLong();
+            s.PiattoMassimo = std::max<int64_t>(s.PiattoMassimo, q.value(7).toLongLong());
+            s.MigliorPunteggio = std::max(s.MigliorPunteggio, q.value(8).toInt());
+            if (q.value(0).isNull())
+                continue;
+            const int64_t r = q.value(0).toLongLong();
+            (r > 0 ? s.Vinti : s.Persi) += r > 0 ? r : -r;
+            s.SaldoDopoPartita.push_back(q.value(1).toLongLong());
+            s.SecondiDiGioco += q.value(2).toLongLong() / 1000;
+        }
     }
     if (s.MigliorPunteggio >= 0) {
         q = PerConto(
@@ -52,23 +61,6 @@ StatisticheConto ArchivioStorico::Statistiche(const DatiConto& conto) const {
         if (q.exec() && q.next()) {
             s.MigliorMano = q.value(0).toString();
             s.MigliorCarte = q.value(1).toString();
-        }
-    }
-    // A match left without its end written (the program stopped) counts as played, with no
-    // result and no time.
-    q = PerConto(connessione,
-                 QStringLiteral("SELECT risultato, saldo, fine - inizio FROM partite "
-                                "WHERE conto = ? AND titolare = ? ORDER BY inizio, id"),
-                 conto);
-    if (q.exec()) {
-        while (q.next()) {
-            ++s.Partite;
-            if (q.value(0).isNull())
-                continue;
-            const int64_t r = q.value(0).toLongLong();
-            (r > 0 ? s.Vinti : s.Persi) += r > 0 ? r : -r;
-            s.SaldoDopoPartita.push_back(q.value(1).toLongLong());
-            s.SecondiDiGioco += q.value(2).toLongLong() / 1000;
         }
     }
     return s;
@@ -87,12 +79,11 @@ std::vector<PartitaStorica> ArchivioStorico::Partite(const DatiConto& conto) con
     std::vector<PartitaStorica> partite;
     if (!Aperto())
         return partite;
-    QSqlQuery q = PerConto(
-        connessione,
-        QStringLiteral("SELECT p.id, p.inizio, p.fine, p.risultato, p.saldo, "
-                       "(SELECT COUNT(*) FROM mani m WHERE m.partita = p.id) FROM partite p "
-                       "WHERE p.conto = ? AND p.titolare = ? ORDER BY p.inizio, p.id"),
-        conto);
+    QSqlQuery q =
+        PerConto(connessione,
+                 QStringLiteral("SELECT id, inizio, fine, risultato, saldo, mani FROM partite "
+                                "WHERE conto = ? AND titolare = ? ORDER BY inizio, id"),
+                 conto);
     if (!q.exec())
         return partite;
     while (q.next()) {

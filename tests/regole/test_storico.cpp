@@ -118,6 +118,7 @@ class TestStorico : public QObject {
     void statistiche_data();
     void statistiche();
     void contoDaAltroveEStoricoCancellato();
+    void fileDiPrima();
     void processoUccisoDuranteLaScrittura();
     void discoGuasto_data();
     void discoGuasto();
@@ -346,6 +347,57 @@ void TestStorico::contoDaAltroveEStoricoCancellato() {
     QVERIFY(!archivio.HaStorico(nostro));
     QVERIFY(archivio.Mani(id).empty()); // the hands went with their match
     QCOMPARE(archivio.Mani(altroId).size(), size_t{1});
+}
+
+// A file written before matches knew their holder and kept their figures opens as it is,
+// gains the columns, and has its matches' figures worked out from their hands.
+void TestStorico::fileDiPrima() {
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString file = cartella.filePath(QStringLiteral("STORICO.sqlite"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vecchio"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const char* sql :
+             {"CREATE TABLE partite (id INTEGER PRIMARY KEY, conto TEXT NOT NULL, inizio INTEGER "
+              "NOT NULL, fine INTEGER, risultato INTEGER, saldo INTEGER)",
+              "CREATE INDEX partite_conto ON partite (conto, inizio)",
+              "CREATE TABLE mani (partita INTEGER NOT NULL, numero INTEGER NOT NULL, righe TEXT "
+              "NOT NULL, carte_umano TEXT, carte_mostrate TEXT, punteggio INTEGER, mano_umano "
+              "TEXT, differenza INTEGER NOT NULL, piatto_vinto INTEGER NOT NULL, vinta INTEGER "
+              "NOT NULL, al_confronto INTEGER NOT NULL, confronto INTEGER NOT NULL, PRIMARY KEY "
+              "(partita, numero))",
+              "INSERT INTO partite VALUES (1, 'ROSSI', 0, 1000, 70, 1070)",
+              "INSERT INTO mani VALUES (1, 1, 'Mano 1', '', '', 410, 'un tris', 90, 120, 1, 1, 1)",
+              "INSERT INTO mani VALUES (1, 2, 'Mano 2', '', '', 90, 'niente', -20, 0, 0, 0, 1)"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), sql);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("vecchio"));
+
+    ArchivioStorico archivio;
+    QVERIFY(archivio.Apri(file));
+    QVERIFY(archivio.FileDanneggiato().isEmpty());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dopo"));
+    db.setDatabaseName(file);
+    QVERIFY(db.open());
+    {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT titolare, mani, vinte, confronti, "
+                                      "confronti_vinti, piatto_massimo, miglior_punteggio "
+                                      "FROM partite")) &&
+                q.next());
+        QCOMPARE(q.value(0).toString(), QString());
+        const QList<int> cifre{q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                               q.value(4).toInt(), q.value(5).toInt(), q.value(6).toInt()};
+        QCOMPARE(cifre, (QList<int>{2, 1, 2, 1, 120, 410}));
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("dopo"));
 }
 
 namespace {
