@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,12 +41,25 @@ FinestraStorico::FinestraStorico(const ArchivioStorico& a, const DatiConto& cont
     Partite->setAllColumnsShowFocus(true);
     // Widths from the widest text each column can hold: sizing them to their contents would
     // measure every row, and an account may have played thousands of matches.
+    // The style sheet sets the list's font: polished first, it is measured as shown.
+    Partite->ensurePolished();
     const QFontMetrics metriche(Partite->font());
-    const QString campioni[4] = {QStringLiteral("00/00/0000 00:00"), tr("00 ore e 00 min."),
-                                 tr("non conclusa"), QStringLiteral("0000")};
-    for (int c = 0; c < 4; ++c)
-        Partite->setColumnWidth(c, metriche.horizontalAdvance(campioni[c]) + 20);
+    const QStringList campioni[4] = {{QStringLiteral("00/00/0000 00:00")},
+                                     {tr("00 ore e 00 min.")},
+                                     {QStringLiteral("-000.000 €"), tr("non conclusa")},
+                                     {QStringLiteral("0000")}};
+    int larghezza = 0;
+    for (int c = 0; c < 4; ++c) {
+        int w = metriche.horizontalAdvance(Partite->headerItem()->text(c));
+        for (const QString& t : campioni[c])
+            w = std::max(w, metriche.horizontalAdvance(t));
+        w += 24;
+        Partite->setColumnWidth(c, w);
+        larghezza += w;
+    }
     Partite->header()->setStretchLastSection(true);
+    Partite->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Partite->setMinimumWidth(larghezza + Partite->verticalScrollBar()->sizeHint().width() + 8);
     Mani = new QListWidget(this);
     Mani->setAccessibleName(tr("Mani della partita"));
     Righe = new QPlainTextEdit(this);
@@ -70,7 +84,7 @@ FinestraStorico::FinestraStorico(const ArchivioStorico& a, const DatiConto& cont
             w->setMinimumWidth(larghezza);
         riquadri->addLayout(c, allunga);
     };
-    riquadro(tr("&Partite"), Partite, 330, 0);
+    riquadro(tr("&Partite"), Partite, 0, 0);
     riquadro(tr("&Mani"), Mani, 150, 0);
     riquadro(tr("&Svolgimento"), Righe, 340, 1);
     colonna->addLayout(riquadri, 1);
@@ -106,7 +120,7 @@ FinestraStorico::FinestraStorico(const ArchivioStorico& a, const DatiConto& cont
         Partite->setCurrentItem(Partite->topLevelItem(0));
     }
     Partite->setFocus();
-    resize(900, 520);
+    resize(980, 540);
 }
 
 void FinestraStorico::MostraPartita() {

@@ -179,7 +179,7 @@ class PartitaSimulata {
             a.Giocatori[s] = roster[(static_cast<size_t>(primo + s - 2)) % roster.size()];
 
         DatiConto& c = t.Conto;
-        c.NomeFile = QStringLiteral("simulazione");
+        c.NomeFile = Opzioni.NomeConto;
         c.Cognome = QStringLiteral("Rossi");
         // One holder for the whole run: a history recorded from it is one account's.
         c.Nome = QStringLiteral("Mario");
