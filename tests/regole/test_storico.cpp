@@ -119,6 +119,7 @@ class TestStorico : public QObject {
     void statistiche();
     void contoDaAltroveEStoricoCancellato();
     void fileDiPrima();
+    void dannoDopoUnaFineBrusca();
     void processoUccisoDuranteLaScrittura();
     void discoGuasto_data();
     void discoGuasto();
@@ -398,6 +399,42 @@ void TestStorico::fileDiPrima() {
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("dopo"));
+}
+
+// Pages damaged inside the file, found when the game had ended uncleanly (its write-ahead
+// log left behind): the whole check runs, and the file is set aside for a fresh one.
+void TestStorico::dannoDopoUnaFineBrusca() {
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString file = cartella.filePath(QStringLiteral("STORICO.sqlite"));
+    {
+        ArchivioStorico archivio;
+        QVERIFY(archivio.Apri(file));
+        const int64_t id = archivio.IniziaPartita(Conto(QStringLiteral("ROSSI")), 1);
+        for (int n = 1; n <= 300; ++n) {
+            ManoStorica m = Mano(n, n, true, false, n);
+            m.Righe = QStringList(20, QStringLiteral("Nives rilancia a 40 €"));
+            QVERIFY(archivio.RegistraMano(id, m));
+        }
+    }
+    QVERIFY(!QFile::exists(file + QStringLiteral("-wal"))); // a clean end takes it away
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 dimensione = f.size();
+    QVERIFY(dimensione > 16 * 4096);
+    // Pages in the middle of the hands' table, overwritten.
+    QVERIFY(f.seek(dimensione / 2 / 4096 * 4096));
+    QCOMPARE(f.write(QByteArray(3 * 4096, '\x5a')), qint64{3 * 4096});
+    f.close();
+    QFile wal(file + QStringLiteral("-wal"));
+    QVERIFY(wal.open(QIODevice::WriteOnly));
+    wal.close();
+
+    ArchivioStorico archivio;
+    QVERIFY(archivio.Apri(file));
+    QVERIFY(!archivio.FileDanneggiato().isEmpty());
+    QCOMPARE(QFileInfo(archivio.FileDanneggiato()).size(), dimensione);
+    QVERIFY(archivio.Partite(Conto(QStringLiteral("ROSSI"))).empty());
 }
 
 namespace {
