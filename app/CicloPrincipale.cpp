@@ -21,6 +21,7 @@ void CicloPrincipale(Sorte& sorte, const AgganciCiclo& agganci) {
         int32_t minutiGiocati = 0;
         {
             frmBank banca(sorte, statoBanca);
+            banca.Storico = &storico;
             if (agganci.Banca)
                 agganci.Banca(banca);
             if (banca.exec() != QDialog::Accepted)

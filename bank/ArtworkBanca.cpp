@@ -128,6 +128,7 @@ ArtworkBanca Dipingi(int scala) {
     a.pSalvaDisabled = a.Disabilitato[7];
     a.pictAbout = DisegnaEvidenziaAbout(scala);
     a.pictImpostazioni = DisegnaEvidenziaImpostazioni(scala);
+    a.pictStatistiche = DisegnaEvidenziaStatistiche(scala);
     return a;
 }
 

@@ -28,6 +28,7 @@ inline constexpr QRect RettUltimo{520, 154, 200, 22};
 inline constexpr QRect RettConto{30, 232, 410, 340};
 inline constexpr QRect RettAbout{764, 21, 21, 21};
 inline constexpr QRect RettImpostazioni{740, 21, 21, 21};
+inline constexpr QRect RettStatistiche{716, 21, 21, 21};
 inline constexpr int PulsantiX = 510;
 inline constexpr std::array<int, 5> PulsantiY{232, 302, 372, 442, 512};
 // Keypad panel.
@@ -56,6 +57,7 @@ struct ArtworkBanca {
     QImage pSalvaDisabled;              // = Disabilitato[7]
     QImage pictAbout;                   // 21 x 21, highlight under "Informazioni"
     QImage pictImpostazioni;            // 21 x 21, highlight under "Impostazioni"
+    QImage pictStatistiche;             // 21 x 21, highlight under "Statistiche"
 };
 
 // Built on first use and kept for the life of the program, at the scale of the densest

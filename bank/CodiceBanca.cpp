@@ -8,6 +8,7 @@
 #include "bank/frmBank.h"
 #include "core/Cartella.h"
 #include "core/Segnalazioni.h"
+#include "history/ArchivioStorico.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -51,6 +52,15 @@ void frmBank::EliminaConto_Click() {
         if (!VerificaCodice())
             return;
     }
+    // Asked before the file goes, so that a No here still leaves the choice to the player
+    // and the history goes only with the account.
+    const bool conStorico = Storico && Storico->HaStorico(Corrente);
+    const bool cancellaStorico =
+        conStorico &&
+        s.Domanda(tr("Eliminare anche lo storico delle partite di questo conto? Se si risponde "
+                     "No, lo storico resta e tornerà visibile se il file del conto verrà "
+                     "ripristinato."),
+                  tr("Eliminazione Conto"));
     QFile file(PercorsoProgramma() + Corrente.NomeFile + EstensioneConto);
     if (!file.remove()) {
         s.Avviso(file.exists() ? tr("Impossibile eliminare il file del Conto di Quadrivo: il "
@@ -59,6 +69,9 @@ void frmBank::EliminaConto_Click() {
                                     "file non esiste più."));
         return;
     }
+    if (cancellaStorico && !Storico->CancellaConto(Corrente))
+        s.Avviso(tr("Il conto è stato eliminato, ma non è stato possibile eliminare il suo "
+                    "storico delle partite."));
     {
         const QSignalBlocker zitto(Conto);
         delete Conto->takeItem(Conto->currentRow());

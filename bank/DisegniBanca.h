@@ -57,5 +57,8 @@ void DisegnaBottoneAbout(class QPainter& p, QPointF centro, bool evidenziato);
 // The round "Impostazioni" button beside it: a gear in the same brass.
 QImage DisegnaEvidenziaImpostazioni(int scala = 1);
 void DisegnaBottoneImpostazioni(class QPainter& p, QPointF centro, bool evidenziato);
+// The round "Statistiche" button: three bars rising.
+QImage DisegnaEvidenziaStatistiche(int scala = 1);
+void DisegnaBottoneStatistiche(class QPainter& p, QPointF centro, bool evidenziato);
 
 } // namespace DisegnoBanca

@@ -212,8 +212,8 @@ void Semi(QPainter& p) {
     }
 }
 
-// The round "Informazioni" and "Impostazioni" buttons sit in the top right corner, as on
-// the table.
+// The round "Informazioni", "Impostazioni" and "Statistiche" buttons sit in the top right corner,
+// as on the table.
 void Testata(QPainter& p) {
     // The brass strip where the header meets the leather, and the leather's shade under it.
     QLinearGradient ombra(0, FineTestata, 0, FineTestata + 14);
@@ -228,6 +228,8 @@ void Testata(QPainter& p) {
                         false);
     DisegnaBottoneImpostazioni(
         p, QPointF(Banca::RettImpostazioni.x() + 10.5, Banca::RettImpostazioni.y() + 10.5), false);
+    DisegnaBottoneStatistiche(
+        p, QPointF(Banca::RettStatistiche.x() + 10.5, Banca::RettStatistiche.y() + 10.5), false);
 }
 
 // The ledger card: cream paper on the leather, with ruled lines and printed captions.

@@ -226,6 +226,24 @@ void DisegnaBottoneImpostazioni(QPainter& p, QPointF centro, bool evidenziato) {
     p.drawPath(Ingranaggio(centro, 5.2));
 }
 
+// "Statistiche": three bars rising in the ring.
+void DisegnaBottoneStatistiche(QPainter& p, QPointF centro, bool evidenziato) {
+    const QColor segno = AnelloDiOttone(p, centro, evidenziato);
+    const qreal base = centro.y() + 3.6;
+    const qreal altezze[3] = {3.0, 5.0, 7.2};
+    for (int i = 0; i < 3; ++i)
+        p.fillRect(QRectF(centro.x() - 4.2 + i * 3.0, base - altezze[i], 2.2, altezze[i]), segno);
+}
+
+QImage DisegnaEvidenziaStatistiche(int scala) {
+    QImage img = Immagine(21, 21, QImage::Format_ARGB32_Premultiplied, scala);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    DisegnaBottoneStatistiche(p, QPointF(10.5, 10.5), true);
+    return img;
+}
+
 QImage DisegnaEvidenziaImpostazioni(int scala) {
     QImage img = Immagine(21, 21, QImage::Format_ARGB32_Premultiplied, scala);
     img.fill(Qt::transparent);

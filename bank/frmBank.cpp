@@ -6,6 +6,7 @@
 #include "bank/Conto.h"
 #include "bank/DisegniBanca.h"
 #include "bank/ElencoConti.h"
+#include "bank/FinestraStatistiche.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/TempoGioco.h"
 #include "core/Cartella.h"
@@ -13,6 +14,7 @@
 #include "core/Formato.h"
 #include "core/Segnalazioni.h"
 #include "core/Sorte.h"
+#include "history/ArchivioStorico.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -208,6 +210,18 @@ void frmBank::CreaControlli() {
     buttImpostazioni->setToolTip(tr("Impostazioni (Ctrl+,)"));
     auto* scorciatoia = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     connect(scorciatoia, &QShortcut::activated, this, &frmBank::ImpostazioniRichieste);
+    pictStatistiche = new QLabel(this);
+    pictStatistiche->setGeometry(Banca::RettStatistiche);
+    pictStatistiche->setPixmap(QPixmap::fromImage(DisegniBanca().pictStatistiche));
+    pictStatistiche->hide();
+    buttStatistiche = new EtichettaPulsante(
+        this, [this] { pictStatistiche->show(); }, [this] { ApriStatistiche(); });
+    buttStatistiche->setObjectName(QStringLiteral("buttStatistiche"));
+    buttStatistiche->setGeometry(Banca::RettStatistiche);
+    buttStatistiche->setToolTip(tr("Statistiche e storico del conto (Ctrl+H)"));
+    buttStatistiche->setAccessibleName(tr("Statistiche e storico del conto"));
+    auto* statistiche = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(statistiche, &QShortcut::activated, this, [this] { ApriStatistiche(); });
 
     containerCodice = new ContainerCodice(this);
     connect(containerCodice, &ContainerCodice::Chiuso, this, &frmBank::AbilitaComandi);
@@ -320,6 +334,24 @@ void frmBank::NessunConto() {
 }
 
 // ---- Commands ----
+
+FinestraStatistiche* frmBank::ApriStatistiche() {
+    // Nothing to show while an account is being entered or a panel is open.
+    if (Corrente.NomeFile.isEmpty() || NuovoContoInCorso() || !Conto->isEnabled())
+        return nullptr;
+    if (!Storico || !Storico->Aperto()) {
+        SegnalazioniCorrenti().Avviso(
+            tr("Lo storico delle partite non è disponibile: il file non può essere aperto."));
+        return nullptr;
+    }
+    auto* f = new FinestraStatistiche(*Storico, Corrente, this);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowModality(Qt::WindowModal);
+    f->show();
+    // Without a window manager that hands it the keyboard, its keys would go to the bank.
+    f->activateWindow();
+    return f;
+}
 
 void frmBank::DisabilitaComandi() {
     for (QWidget* w : std::initializer_list<QWidget*>{Conto, NuovaPartita, Nome, Cognome,
@@ -465,6 +497,7 @@ void frmBank::mousePressEvent(QMouseEvent* e) {
 void frmBank::mouseMoveEvent(QMouseEvent* e) {
     pictAbout->hide();
     pictImpostazioni->hide();
+    pictStatistiche->hide();
     if (PulsanteAcceso) {
         Spegni();
         return;

@@ -17,7 +17,9 @@
 #include <cstdint>
 #include <vector>
 
+class ArchivioStorico;
 class ContainerCodice;
+class FinestraStatistiche;
 class ContainerPrelievo;
 class QLabel;
 class QLineEdit;
@@ -66,6 +68,15 @@ class frmBank : public QDialog {
     QLabel* pictAbout = nullptr;
     QLabel* buttImpostazioni = nullptr;
     QLabel* pictImpostazioni = nullptr;
+    QLabel* buttStatistiche = nullptr;
+    QLabel* pictStatistiche = nullptr;
+
+    // The accounts' history, kept by the main loop; none in a bank shown without it. Read
+    // for the statistics, and an account's removal may take its part of it along.
+    ArchivioStorico* Storico = nullptr;
+    // The selected account's statistics over the bank (the round button, or Ctrl+H);
+    // nullptr when there is no account or no history to read.
+    FinestraStatistiche* ApriStatistiche();
     ContainerCodice* containerCodice = nullptr;
     ContainerPrelievo* containerPrelievo = nullptr;
 

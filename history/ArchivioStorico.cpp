@@ -15,7 +15,6 @@ namespace {
 const char* const Schema[] = {
     "CREATE TABLE IF NOT EXISTS partite (id INTEGER PRIMARY KEY, conto TEXT NOT NULL, "
     "inizio INTEGER NOT NULL, fine INTEGER, risultato INTEGER, saldo INTEGER)",
-    "CREATE INDEX IF NOT EXISTS partite_conto ON partite (conto, inizio)",
     "CREATE TABLE IF NOT EXISTS mani (partita INTEGER NOT NULL REFERENCES partite (id) "
     "ON DELETE CASCADE, numero INTEGER NOT NULL, righe TEXT NOT NULL, carte_umano TEXT, "
     "carte_mostrate TEXT, punteggio INTEGER, mano_umano TEXT, differenza INTEGER NOT NULL, "
@@ -24,9 +23,60 @@ const char* const Schema[] = {
     "PRIMARY KEY (partita, numero))",
 };
 
+// After the tables, and after a file of an earlier version has its holder column.
+const char* const Indici[] = {
+    "DROP INDEX IF EXISTS partite_conto",
+    "CREATE INDEX IF NOT EXISTS partite_titolare ON partite (conto, titolare, inizio)",
+    // The statistics read only this, never the hands' lines: over 100,000 hands that is
+    // a few megabytes instead of fifty.
+    "CREATE INDEX IF NOT EXISTS mani_cifre ON mani (partita, punteggio, vinta, confronto, "
+    "piatto_vinto)",
+};
+
 bool Esegui(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     return q.exec(sql);
+}
+
+// Columns a file of an earlier version lacks, added as it opens. The holder: the earlier
+// matches keep an empty one and belong to no account. Each match's figures over its hands,
+// kept in its row as each hand is written, so that an account's statistics read one row
+// a match instead of every hand: worked out once for the matches already there.
+const char* const Colonne[][2] = {
+    {"titolare", "TEXT NOT NULL DEFAULT ''"},
+    {"mani", "INTEGER NOT NULL DEFAULT 0"},
+    {"vinte", "INTEGER NOT NULL DEFAULT 0"},
+    {"confronti", "INTEGER NOT NULL DEFAULT 0"},
+    {"confronti_vinti", "INTEGER NOT NULL DEFAULT 0"},
+    {"piatto_massimo", "INTEGER NOT NULL DEFAULT 0"},
+    {"miglior_punteggio", "INTEGER NOT NULL DEFAULT -1"},
+};
+
+// Each match's figures from its hands; a WHERE after it picks the match.
+const char* const RiassuntoPartita =
+    "UPDATE partite SET (mani, vinte, confronti, confronti_vinti, piatto_massimo, "
+    "miglior_punteggio) = (SELECT COUNT(*), COALESCE(SUM(vinta), 0), "
+    "COALESCE(SUM(confronto), 0), COALESCE(SUM(confronto AND vinta), 0), "
+    "COALESCE(MAX(piatto_vinto), 0), COALESCE(MAX(punteggio), -1) FROM mani WHERE partita = "
+    "partite.id)";
+
+bool AggiungiColonne(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(partite)")))
+        return false;
+    QStringList presenti;
+    while (q.next())
+        presenti << q.value(1).toString();
+    bool riassunti = true;
+    for (const auto& [nome, tipo] : Colonne) {
+        if (presenti.contains(QLatin1String(nome)))
+            continue;
+        if (!Esegui(db, QStringLiteral("ALTER TABLE partite ADD COLUMN %1 %2")
+                            .arg(QLatin1String(nome), QLatin1String(tipo))))
+            return false;
+        riassunti = riassunti && qstrcmp(nome, "titolare") == 0;
+    }
+    return riassunti || Esegui(db, QString::fromLatin1(RiassuntoPartita));
 }
 
 } // namespace
@@ -55,6 +105,11 @@ void ArchivioStorico::Chiudi() {
 // Opens the file and checks it whole; false leaves nothing open.
 bool ArchivioStorico::Prepara(const QString& percorso) {
     const QString nome = QStringLiteral("storico-") + QUuid::createUuid().toString(QUuid::Id128);
+    // The last connection to close takes the write-ahead log away with it: a log still there
+    // means the game stopped mid-way, and only then is every page checked (some 60 ms for
+    // 100,000 hands, at every start otherwise). A file that was never a database, or lost its
+    // header, fails the first read either way.
+    const bool chiusoMale = QFile::exists(percorso + QStringLiteral("-wal"));
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
@@ -62,8 +117,9 @@ bool ArchivioStorico::Prepara(const QString& percorso) {
         ok = db.open();
         if (ok) {
             QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() &&
-                 q.value(0).toString() == QStringLiteral("ok");
+            ok = chiusoMale ? q.exec(QStringLiteral("PRAGMA quick_check")) && q.next() &&
+                                  q.value(0).toString() == QStringLiteral("ok")
+                            : q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
         }
         // WAL: a hand's write never rewrites earlier pages in place, so a process killed
         // mid-write leaves every committed hand readable.
@@ -73,6 +129,9 @@ bool ArchivioStorico::Prepara(const QString& percorso) {
              Esegui(db, QStringLiteral("PRAGMA synchronous=NORMAL")) &&
              Esegui(db, QStringLiteral("PRAGMA foreign_keys=ON"));
         for (const char* s : Schema)
+            ok = ok && Esegui(db, QString::fromLatin1(s));
+        ok = ok && AggiungiColonne(db);
+        for (const char* s : Indici)
             ok = ok && Esegui(db, QString::fromLatin1(s));
         if (!ok)
             db.close();
@@ -104,13 +163,18 @@ bool ArchivioStorico::Apri(const QString& percorso) {
     return Prepara(percorso);
 }
 
-int64_t ArchivioStorico::IniziaPartita(const QString& conto, int64_t inizioMs) {
+QString ArchivioStorico::Titolare(const DatiConto& conto) {
+    return QStringList{conto.Cognome, conto.Nome, conto.DataCreazione}.join(QChar(0x1f));
+}
+
+int64_t ArchivioStorico::IniziaPartita(const DatiConto& conto, int64_t inizioMs) {
     if (!Aperto())
         return 0;
     QSqlDatabase db = QSqlDatabase::database(connessione, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO partite (conto, inizio) VALUES (?, ?)"));
-    q.addBindValue(conto.toUpper());
+    q.prepare(QStringLiteral("INSERT INTO partite (conto, titolare, inizio) VALUES (?, ?, ?)"));
+    q.addBindValue(conto.NomeFile.toUpper());
+    q.addBindValue(Titolare(conto));
     q.addBindValue(QVariant::fromValue<qlonglong>(inizioMs));
     if (!q.exec())
         return 0;
@@ -141,7 +205,11 @@ bool ArchivioStorico::RegistraMano(int64_t partita, const ManoStorica& m) {
     q.addBindValue(m.Vinta ? 1 : 0);
     q.addBindValue(m.AlConfronto ? 1 : 0);
     q.addBindValue(m.Confronto ? 1 : 0);
-    if (!q.exec()) {
+    // The match's figures again from all its hands: right even when a hand is written over.
+    QSqlQuery riassunto(db);
+    riassunto.prepare(QString::fromLatin1(RiassuntoPartita) + QStringLiteral(" WHERE id = ?"));
+    riassunto.addBindValue(QVariant::fromValue<qlonglong>(partita));
+    if (!q.exec() || !riassunto.exec()) {
         db.rollback();
         return false;
     }
@@ -162,57 +230,13 @@ bool ArchivioStorico::ChiudiPartita(int64_t partita, int64_t fineMs, int64_t ris
     return q.exec() && q.numRowsAffected() == 1;
 }
 
-bool ArchivioStorico::CancellaConto(const QString& conto) {
+bool ArchivioStorico::CancellaConto(const DatiConto& conto) {
     if (!Aperto())
         return false;
     QSqlDatabase db = QSqlDatabase::database(connessione, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM partite WHERE conto = ?"));
-    q.addBindValue(conto.toUpper());
+    q.prepare(QStringLiteral("DELETE FROM partite WHERE conto = ? AND titolare = ?"));
+    q.addBindValue(conto.NomeFile.toUpper());
+    q.addBindValue(Titolare(conto));
     return q.exec();
-}
-
-StatisticheConto ArchivioStorico::Statistiche(const QString& conto) const {
-    StatisticheConto s;
-    if (!Aperto())
-        return s;
-    QSqlDatabase db = QSqlDatabase::database(connessione, false);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "SELECT COUNT(*), COALESCE(SUM(m.vinta), 0), COALESCE(SUM(m.confronto), 0), "
-        "COALESCE(SUM(m.confronto AND m.vinta), 0), COALESCE(MAX(m.piatto_vinto), 0) "
-        "FROM mani m JOIN partite p ON p.id = m.partita WHERE p.conto = ?"));
-    q.addBindValue(conto.toUpper());
-    if (q.exec() && q.next()) {
-        s.Mani = q.value(0).toLongLong();
-        s.ManiVinte = q.value(1).toLongLong();
-        s.Confronti = q.value(2).toLongLong();
-        s.ConfrontiVinti = q.value(3).toLongLong();
-        s.PiattoMassimo = q.value(4).toLongLong();
-    }
-    q.prepare(QStringLiteral("SELECT m.punteggio, m.mano_umano FROM mani m JOIN partite p ON "
-                             "p.id = m.partita WHERE p.conto = ? AND m.punteggio >= 0 "
-                             "ORDER BY m.punteggio DESC LIMIT 1"));
-    q.addBindValue(conto.toUpper());
-    if (q.exec() && q.next()) {
-        s.MigliorPunteggio = q.value(0).toInt();
-        s.MigliorMano = q.value(1).toString();
-    }
-    // A match left without its end written (the program stopped) counts as played, with no
-    // result and no time.
-    q.prepare(QStringLiteral("SELECT risultato, saldo, fine - inizio FROM partite WHERE conto = ? "
-                             "ORDER BY inizio, id"));
-    q.addBindValue(conto.toUpper());
-    if (q.exec()) {
-        while (q.next()) {
-            ++s.Partite;
-            if (q.value(0).isNull())
-                continue;
-            const int64_t r = q.value(0).toLongLong();
-            (r > 0 ? s.Vinti : s.Persi) += r > 0 ? r : -r;
-            s.SaldoDopoPartita.push_back(q.value(1).toLongLong());
-            s.SecondiDiGioco += q.value(2).toLongLong() / 1000;
-        }
-    }
-    return s;
 }

@@ -5,6 +5,8 @@
 // takes its place; a file that cannot be written leaves the archive closed, and the game
 // plays on without it.
 
+#include "core/DatiConto.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -34,11 +36,23 @@ struct StatisticheConto {
     int64_t ConfrontiVinti = 0;    // ... and won, alone or sharing the pot
     int32_t MigliorPunteggio = -1; // the best hand ever held; -1 none
     QString MigliorMano;
+    QString MigliorCarte; // its cards, "A♥ A♦ A♣ A♠ 7♥"
     int64_t PiattoMassimo = 0;
     int64_t Vinti = 0; // the matches' results above zero, added up
     int64_t Persi = 0; // ... and below zero, as a positive figure
     int64_t SecondiDiGioco = 0;
     std::vector<int64_t> SaldoDopoPartita; // oldest first
+};
+
+// One match as the history lists it.
+struct PartitaStorica {
+    int64_t Id = 0;
+    int64_t InizioMs = 0;
+    int64_t FineMs = 0; // 0 when the match was never closed (the program stopped)
+    bool Chiusa = false;
+    int64_t Risultato = 0;
+    int64_t Saldo = 0; // the balance after it
+    int32_t Mani = 0;
 };
 
 class ArchivioStorico {
@@ -55,17 +69,30 @@ class ArchivioStorico {
     // The name a damaged file was kept under at the last Apri; empty when none was.
     QString FileDanneggiato() const { return danneggiato; }
 
-    // A match begins for an account; 0 when it could not be written.
-    int64_t IniziaPartita(const QString& conto, int64_t inizioMs);
+    // A match begins for an account; 0 when it could not be written. An account is known by
+    // its file name and its holder (names and creation date): a file of the same name copied
+    // in from elsewhere starts with a history of its own, an empty one.
+    int64_t IniziaPartita(const DatiConto& conto, int64_t inizioMs);
     // One hand in one transaction: either it is all there or not at all.
     bool RegistraMano(int64_t partita, const ManoStorica& mano);
     bool ChiudiPartita(int64_t partita, int64_t fineMs, int64_t risultato, int64_t saldo);
     // The account's history goes when the account is deleted and the player says so.
-    bool CancellaConto(const QString& conto);
-    StatisticheConto Statistiche(const QString& conto) const;
+    bool CancellaConto(const DatiConto& conto);
+
+    // Reading, in LetturaStorico.cpp.
+    StatisticheConto Statistiche(const DatiConto& conto) const;
+    bool HaStorico(const DatiConto& conto) const;
+    // The account's matches, oldest first.
+    std::vector<PartitaStorica> Partite(const DatiConto& conto) const;
+    // One match's hands in order.
+    std::vector<ManoStorica> Mani(int64_t partita) const;
 
     // The standard name in the data folder.
     static QString PercorsoPredefinito();
+
+    // What tells one account's matches from another's: the file name, upper case, and the
+    // holder's names with the account's creation date.
+    static QString Titolare(const DatiConto& conto);
 
   private:
     bool Prepara(const QString& percorso);

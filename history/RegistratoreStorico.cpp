@@ -65,7 +65,7 @@ void RegistratoreStorico::Evento(const EventoGioco& e) {
     }
     switch (e.Tipo) {
     case TipoEvento::PartitaIniziata:
-        partita = archivio.IniziaPartita(t.Conto.NomeFile, Adesso());
+        partita = archivio.IniziaPartita(t.Conto, Adesso());
         if (partita == 0)
             Fallito();
         break;

@@ -6,9 +6,14 @@
 #                     temporary folder;
 #   docs/impostazioni.png, docs/impostazioni-en.png - the settings window opened over that
 #                     bank with its gear;
+#   docs/statistiche.png, docs/storico.png (and -en) - ROSSI's statistics (the round button
+#                     with the bars) and its history (Alt+S there), over a history of 40
+#                     matches recorded by the simulator (build/tools/simula_partite --storico);
 #   docs/tavolo.png, docs/tavolo-en.png - the real table window mid-hand
 #                     (build/tools/misura_gioco), taken when the cards are dealt and the
 #                     human's command bar waits;
+#   docs/registro.png, docs/registro-en.png - the same table a moment later with the hand log
+#                     opened (L);
 #   docs/messaggio.png, docs/messaggio-en.png - the same table when its first message panel
 #                     asks the human something (the ante or the opening, with name and amount).
 # Usage: tools/schermate.sh [SCALA] (default 1; with 2 the windows are drawn as on a screen of
@@ -18,7 +23,7 @@ cd "$(dirname "$0")/.."
 scala=${1:-1}
 suffisso=""
 [ "$scala" = 1 ] || suffisso="@${scala}x"
-for f in build/quadrivo build/tools/crea_conto build/tools/misura_gioco; do
+for f in build/quadrivo build/tools/crea_conto build/tools/misura_gioco build/tools/simula_partite; do
     [ -x "$f" ] || { echo "manca $f: cmake --build build" >&2; exit 1; }
 done
 for c in Xvfb xdotool import; do
@@ -54,7 +59,12 @@ schermo() {
 # The window of a process, with that title when one is given, once it is mapped.
 finestra() { xdotool search --sync --all --onlyvisible --pid "$1" --name "^${2:-.*}\$" | head -1; }
 
-build/tools/crea_conto ROSSI Rossi Mario 12500
+# ROSSI is the simulator's account holder (Mario Rossi since 01/02/2020): the history it
+# records is this account's.
+build/tools/crea_conto ROSSI Rossi Mario 12500 12345 01/02/2020
+mkdir -p "$XDG_DATA_HOME/Quadrivo"
+build/tools/simula_partite --seed 7 --partite 40 --conto ROSSI \
+    --storico "$XDG_DATA_HOME/Quadrivo/STORICO.sqlite" >/dev/null
 build/tools/crea_conto BIANCHI Bianchi Anna 3400
 build/tools/crea_conto VERDI Verdi Giuseppe 870
 
@@ -77,6 +87,22 @@ schermate() {
     id=$(finestra "$gioco" "$3")
     sleep 0.5
     import -window "$id" "docs/impostazioni$coda.png"
+    xdotool key --window "$id" Escape
+    # ROSSI, second in the list; its statistics (the round button with the bars), then its
+    # history on the third match from the newest and that match's third hand.
+    id=$(finestra "$gioco" Quadrivo)
+    sleep 0.3
+    xdotool mousemove --window "$id" $((60 * scala)) $((262 * scala)) click 1
+    sleep 0.3
+    xdotool mousemove --window "$id" $((726 * scala)) $((31 * scala)) click 1
+    id=$(finestra "$gioco" "$4")
+    sleep 0.5
+    import -window "$id" "docs/statistiche$coda.png"
+    xdotool key alt+s
+    id=$(finestra "$gioco" "$5")
+    xdotool key Down Down Tab Down Down
+    sleep 0.5
+    import -window "$id" "docs/storico$coda.png"
     # Gone, windows and all, before the next program maps its own where these were.
     kill "$gioco"
     wait "$gioco" 2>/dev/null || true
@@ -96,6 +122,10 @@ schermate() {
                 id=$(finestra "$tavolo_PID")
                 sleep 1
                 import -window "$id" "docs/tavolo$coda.png"
+                xdotool key --window "$id" l
+                sleep 0.5
+                import -window "$id" "docs/registro$coda.png"
+                xdotool key --window "$id" l
                 [ "$pannello_preso" = 1 ] && break
             fi
             ;;
@@ -113,8 +143,9 @@ schermate() {
     wait "$tavolo_pid" 2>/dev/null || true
     kill "$schermo_pid"
     wait "$schermo_pid" 2>/dev/null || true
-    echo "docs/banca$coda.png docs/impostazioni$coda.png docs/tavolo$coda.png docs/messaggio$coda.png"
+    echo "docs/banca$coda.png docs/impostazioni$coda.png docs/statistiche$coda.png" \
+        "docs/storico$coda.png docs/tavolo$coda.png docs/registro$coda.png docs/messaggio$coda.png"
 }
 
-schermate it_IT.UTF-8 "" Impostazioni
-schermate en_US.UTF-8 -en Settings
+schermate it_IT.UTF-8 "" Impostazioni "Statistiche di ROSSI" "Storico delle partite di ROSSI"
+schermate en_US.UTF-8 -en Settings "Statistics of ROSSI" "Match history of ROSSI"

@@ -179,9 +179,10 @@ class PartitaSimulata {
             a.Giocatori[s] = roster[(static_cast<size_t>(primo + s - 2)) % roster.size()];
 
         DatiConto& c = t.Conto;
-        c.NomeFile = QStringLiteral("simulazione");
+        c.NomeFile = Opzioni.NomeConto;
         c.Cognome = QStringLiteral("Rossi");
-        c.Nome = a.Giocatori[1].NomeGiocatore;
+        // One holder for the whole run: a history recorded from it is one account's.
+        c.Nome = QStringLiteral("Mario");
         c.Saldo = static_cast<int32_t>(a.Prelievo + Tra(0, 20000));
         SaldoIniziale = c.Saldo;
         c.DataCreazione = QStringLiteral("01/02/2020");

@@ -35,8 +35,9 @@ struct EsitoSimulazione {
 struct OpzioniSimulazione {
     uint32_t Seme = 1;
     int64_t Partite = 1;
-    int64_t PrimaPartita = 0; // to play one match of a run again, alone
-    QString CartellaConti;    // where the match end saves the account
+    int64_t PrimaPartita = 0;                          // to play one match of a run again, alone
+    QString CartellaConti;                             // where the match end saves the account
+    QString NomeConto = QStringLiteral("simulazione"); // its file name
     // Multiplies the human's small chances of asking to leave: above 1 the matches are
     // shorter (a quick run under the sanitizers), and fewer end with a player ruined.
     double Fretta = 1;

@@ -1,5 +1,5 @@
 // Plays whole matches headless and checks the table after every action.
-// simula_partite --seed N --partite N [--da N] [--cartella DIR] [--storico FILE]
+// simula_partite --seed N --partite N [--da N] [--cartella DIR] [--storico FILE] [--conto NOME]
 
 #include "SimulatorePartite.h"
 #include "game/Tavolo.h"
@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -34,7 +35,11 @@ int main(int argc, char* argv[]) {
         QStringLiteral("storico"),
         QStringLiteral("Registra ogni mano in questo archivio, come al tavolo."),
         QStringLiteral("FILE"));
-    parser.addOptions({seme, partite, da, cartella, storico});
+    const QCommandLineOption conto(
+        QStringLiteral("conto"),
+        QStringLiteral("Nome del file del conto (intestato a Mario Rossi dal 01/02/2020)."),
+        QStringLiteral("NOME"), QStringLiteral("simulazione"));
+    parser.addOptions({seme, partite, da, cartella, storico, conto});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -59,6 +64,7 @@ int main(int argc, char* argv[]) {
     opzioni.Partite = n;
     opzioni.PrimaPartita = prima;
     opzioni.CartellaConti = percorso;
+    opzioni.NomeConto = parser.value(conto);
     // With a history, each match gets the table's recorder, fed the same events.
     ArchivioStorico archivio;
     std::unique_ptr<RegistratoreStorico> registratore;
@@ -67,9 +73,20 @@ int main(int argc, char* argv[]) {
             err << "Archivio non apribile.\n";
             return 2;
         }
+        // The history's clock as if the matches were played at the table: one an evening
+        // from the first of January 2026, about forty seconds a hand.
+        int64_t orologio =
+            QDateTime(QDate(2026, 1, 1), QTime(21, 0)).toMSecsSinceEpoch() - 86400000;
+        int64_t serata = orologio;
         opzioni.AlEvento = [&](const Tavolo& t, const EventoGioco& ev) {
-            if (ev.Tipo == TipoEvento::PartitaIniziata)
+            if (ev.Tipo == TipoEvento::PartitaIniziata) {
+                serata += 86400000;
+                orologio = serata;
                 registratore = std::make_unique<RegistratoreStorico>(t, archivio);
+                registratore->Adesso = [&orologio] { return orologio; };
+            }
+            if (ev.Tipo == TipoEvento::ManoIniziata)
+                orologio += 30000 + (ev.Numero * 7919) % 20000;
             if (registratore)
                 registratore->Evento(ev);
         };
