@@ -2,6 +2,7 @@
 
 #include "bank/Conto.h"
 #include "bank/frmBank.h"
+#include "core/PosizioneFinestre.h"
 #include "core/Segnalazioni.h"
 #include "game/Partita.h"
 #include "history/ArchivioStorico.h"
@@ -35,6 +36,8 @@ void CicloPrincipale(Sorte& sorte, const AgganciCiclo& agganci) {
         tavolo.T.MinutiGiocati = minutiGiocati;
         tavolo.T.SalvaConto = [](const DatiConto& c) { return SalvaConto(c); };
         tavolo.PosizionaDallaBanca(statoBanca.Left, statoBanca.Top);
+        // Where the player last left the table, size and all, when the screen is still there.
+        RipristinaFinestra(&tavolo, QStringLiteral("TABLE"));
         RegistratoreStorico registratore(tavolo.T, storico);
         // The warning waits for the event loop: the rules are mid-step when a write fails.
         registratore.Avviso = [](const QString& testo) {
@@ -44,6 +47,7 @@ void CicloPrincipale(Sorte& sorte, const AgganciCiclo& agganci) {
         if (agganci.Tavolo)
             agganci.Tavolo(tavolo);
         tavolo.exec();
+        RicordaFinestra(&tavolo, QStringLiteral("TABLE"));
         // The bank reads the account again from its file, saved at the end of the match.
         statoBanca.UltimoConto = tavolo.T.Conto.NomeFile;
     }

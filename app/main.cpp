@@ -3,6 +3,7 @@
 
 #include "app/CicloPrincipale.h"
 #include "app/CollegaImpostazioni.h"
+#include "app/DimensioneAvvio.h"
 #include "app/FinestreWeb.h"
 #include "app/Icona.h"
 #include "app/TraduzioniQt.h"
@@ -19,8 +20,11 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // The name first: it says where the settings file lies, read before the application
+    // starts for the size of the windows.
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
+    const double dimensione = ApplicaDimensioneFinestre();
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("it.quadrivo.Quadrivo"));
     QTranslator qtItaliano;
     InstallaTraduzioniQt(qtItaliano);
@@ -33,6 +37,7 @@ int main(int argc, char* argv[]) {
 
     // The player's settings and the sound, for the whole run.
     ImpostazioniGioco impostazioni;
+    RicordaSchermo(impostazioni, dimensione);
     UscitaSuoniQt uscita;
     PrecaricaDopoLaPrimaPittura(uscita);
     CollegaImpostazioni collega(impostazioni, uscita);

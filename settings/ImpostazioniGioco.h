@@ -5,9 +5,14 @@
 // A value missing from the file, or one the game cannot read, is the default.
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 enum class Velocita { Normale, Veloce, Rapida };
+
+// How large the bank, the leaderboard, the information and the settings windows are:
+// fitted to the screen, or a fixed share of their own size.
+enum class Dimensione { Automatica, Cento, CentoVenticinque, CentoCinquanta, Duecento };
 
 // How long every beat lasts at that speed, against the normal pace.
 constexpr double FattoreVelocita(Velocita v) {
@@ -39,12 +44,20 @@ class ImpostazioniGioco : public QObject {
     bool NotizieAttive() const { return notizie; }
     QString ServerClassifica() const { return serverClassifica; }
     QString ServerNotifiche() const { return serverNotifiche; }
+    Dimensione DimensioneFinestre() const { return dimensione; }
+    bool SchermoIntero() const { return schermoIntero; }
+    // The free area of the screen the game last started on, in its own pixels at 100 %;
+    // empty before the first start.
+    QSize SchermoVisto() const { return schermoVisto; }
 
     void ImpostaSuoniAttivi(bool attivi);
     void ImpostaVolume(int v); // held within 0..100
     void ImpostaVelocita(Velocita v);
     void ImpostaPausaDopoMano(bool p);
     void ImpostaNotizieAttive(bool attive);
+    void ImpostaDimensione(Dimensione d);
+    void ImpostaSchermoIntero(bool intero);
+    void ImpostaSchermoVisto(QSize area);
     // An address is taken only when the requests could use it (http or https with a host);
     // false, and nothing changes, otherwise.
     bool ImpostaServerClassifica(const QString& indirizzo);
@@ -63,4 +76,7 @@ class ImpostazioniGioco : public QObject {
     bool notizie = true;
     QString serverClassifica;
     QString serverNotifiche;
+    Dimensione dimensione = Dimensione::Automatica;
+    bool schermoIntero = false;
+    QSize schermoVisto;
 };

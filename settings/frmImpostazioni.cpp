@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,16 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
     chkPausa = Casella<QCheckBox>(QStringLiteral("&Pausa dopo ogni mano"), this);
     chkNotizie = Casella<QCheckBox>(QStringLiteral("Cerca le n&ovità all'avvio"), this);
 
+    chkSchermoIntero = Casella<QCheckBox>(tr("Tavolo a schermo &intero (F11)"), this);
+    chkSchermoIntero->setAccessibleName(tr("Tavolo a schermo intero"));
+    cmbDimensione = new QComboBox(this);
+    cmbDimensione->setFont(DisegniWeb::Arial(12));
+    cmbDimensione->addItems({tr("Automatica"), tr("100 %"), tr("125 %"), tr("150 %"), tr("200 %")});
+    cmbDimensione->setAccessibleName(tr("Dimensione"));
+    auto* etichettaDimensione = Casella<QLabel>(tr("&Dimensione"), this);
+    etichettaDimensione->setBuddy(cmbDimensione);
+    auto* notaDimensione = Casella<QLabel>(tr("dal prossimo avvio"), this);
+
     txtClassifica = Indirizzo(this);
     txtNotifiche = Indirizzo(this);
     auto* etichettaClassifica = Casella<QLabel>(QStringLiteral("Server della c&lassifica"), this);
@@ -126,6 +137,11 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
     velocita->addWidget(rapida);
     griglia->addLayout(velocita, riga++, 0, 1, 3);
     griglia->addWidget(chkPausa, riga++, 0, 1, 3);
+    griglia->addWidget(Titoletto(tr("Schermo"), this), riga++, 0, 1, 3);
+    griglia->addWidget(chkSchermoIntero, riga++, 0, 1, 3);
+    griglia->addWidget(etichettaDimensione, riga, 0);
+    griglia->addWidget(cmbDimensione, riga, 1);
+    griglia->addWidget(notaDimensione, riga++, 2);
     griglia->addWidget(Titoletto(QStringLiteral("Rete"), this), riga++, 0, 1, 3);
     griglia->addWidget(chkNotizie, riga++, 0, 1, 3);
     griglia->addWidget(etichettaClassifica, riga++, 0, 1, 3);
@@ -147,6 +163,14 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
             [this](int id) { imp.ImpostaVelocita(static_cast<::Velocita>(id)); });
     connect(chkPausa, &QCheckBox::toggled, &imp, &ImpostazioniGioco::ImpostaPausaDopoMano);
     connect(chkNotizie, &QCheckBox::toggled, &imp, &ImpostazioniGioco::ImpostaNotizieAttive);
+    connect(chkSchermoIntero, &QCheckBox::toggled, &imp, &ImpostazioniGioco::ImpostaSchermoIntero);
+    connect(cmbDimensione, &QComboBox::activated, &imp,
+            [this](int i) { imp.ImpostaDimensione(static_cast<::Dimensione>(i)); });
+    // F11 at the table while the window is open.
+    connect(&imp, &ImpostazioniGioco::Cambiate, this, [this] {
+        const QSignalBlocker fermo(chkSchermoIntero);
+        chkSchermoIntero->setChecked(imp.SchermoIntero());
+    });
     connect(txtClassifica, &QLineEdit::textEdited, this, [this] { ServerScritto(txtClassifica); });
     connect(txtNotifiche, &QLineEdit::textEdited, this, [this] { ServerScritto(txtNotifiche); });
 }
@@ -158,6 +182,8 @@ void frmImpostazioni::Mostra() {
     Velocita->button(static_cast<int>(imp.VelocitaGioco()))->setChecked(true);
     chkPausa->setChecked(imp.PausaDopoMano());
     chkNotizie->setChecked(imp.NotizieAttive());
+    chkSchermoIntero->setChecked(imp.SchermoIntero());
+    cmbDimensione->setCurrentIndex(static_cast<int>(imp.DimensioneFinestre()));
     txtClassifica->setText(imp.ServerClassifica());
     txtNotifiche->setText(imp.ServerNotifiche());
     Segna(txtClassifica, true);

@@ -9,6 +9,7 @@ class ImpostazioniGioco;
 class PulsanteColorato;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSlider;
@@ -16,7 +17,7 @@ class QSlider;
 class frmImpostazioni : public QDialog {
     Q_OBJECT
   public:
-    static constexpr QSize Dimensione{460, 470};
+    static constexpr QSize Dimensione{460, 560};
 
     frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genitore = nullptr);
 
@@ -26,6 +27,8 @@ class frmImpostazioni : public QDialog {
     QButtonGroup* Velocita = nullptr; // ids: Normale, Veloce, Rapida
     QCheckBox* chkPausa = nullptr;
     QCheckBox* chkNotizie = nullptr;
+    QCheckBox* chkSchermoIntero = nullptr;
+    QComboBox* cmbDimensione = nullptr; // in the order of ::Dimensione
     QLineEdit* txtClassifica = nullptr;
     QLineEdit* txtNotifiche = nullptr;
     QLabel* labErrore = nullptr;
