@@ -21,10 +21,17 @@ void CicloPrincipale(Sorte& sorte, const AgganciCiclo& agganci) {
         DatiConto conto;
         int32_t minutiGiocati = 0;
         {
+            // The first bank of a run opens where the last run left it, if that screen is
+            // still there; later ones where this run left it.
+            const bool primaBanca = !statoBanca.Caricata;
             frmBank banca(sorte, statoBanca);
+            if (primaBanca)
+                RipristinaFinestra(&banca, QStringLiteral("BANK"));
             if (agganci.Banca)
                 agganci.Banca(banca);
-            if (banca.exec() != QDialog::Accepted)
+            const int esito = banca.exec();
+            RicordaFinestra(&banca, QStringLiteral("BANK"));
+            if (esito != QDialog::Accepted)
                 return;
             assetto = banca.Assetto;
             conto = banca.Corrente;
