@@ -5,6 +5,7 @@
 #include "app/CollegaImpostazioni.h"
 #include "app/DimensioneAvvio.h"
 #include "app/FinestreWeb.h"
+#include "app/Memoria.h"
 #include "app/Icona.h"
 #include "app/TraduzioniQt.h"
 #include "bank/frmBank.h"
@@ -20,6 +21,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    RestituisciImmaginiGrandi();
     // The name first: it says where the settings file lies, read before the application
     // starts for the size of the windows.
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
