@@ -1,9 +1,10 @@
 #include "settings/DimensioneFinestre.h"
 
 namespace {
-// The table's window and the bank's, at 100 %, with room for a title bar and a border.
+// The table's window at 100 %, with room for a title bar and a border; the bank's, which has
+// neither.
 constexpr QSize Tavolo{1023 + 16, 723 + 48};
-constexpr QSize Banca{800 + 16, 600 + 48};
+constexpr QSize Banca{800, 600};
 
 bool Entra(QSize finestra, double fattore, QSize schermo) {
     return finestra.width() * fattore <= schermo.width() &&

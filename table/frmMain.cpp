@@ -20,11 +20,13 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -142,6 +144,31 @@ void frmMain::ImpostaSchermoIntero(bool intero) {
 void frmMain::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     Adatta();
+}
+
+void frmMain::moveEvent(QMoveEvent* e) {
+    QDialog::moveEvent(e);
+    if (!incorniciata && isVisible() && frameGeometry() != geometry()) {
+        incorniciata = true;
+        TieniNelloSchermo();
+    }
+}
+
+void frmMain::TieniNelloSchermo() {
+    const QScreen* schermo = screen();
+    if (!schermo || windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
+        return;
+    const QRect libero = schermo->availableGeometry();
+    const QRect cornice = frameGeometry();
+    if (libero.contains(cornice))
+        return;
+    const QSize bordi = cornice.size() - size();
+    resize(size().boundedTo(libero.size() - bordi).expandedTo(minimumSize()));
+    const QSize fuori = frameGeometry().size();
+    move(std::clamp(cornice.x(), libero.left(),
+                    std::max(libero.left(), libero.right() - fuori.width() + 1)),
+         std::clamp(cornice.y(), libero.top(),
+                    std::max(libero.top(), libero.bottom() - fuori.height() + 1)));
 }
 
 void frmMain::Adatta() {

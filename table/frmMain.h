@@ -99,6 +99,7 @@ class frmMain : public QDialog {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
   private:
     void AvviaPartita();
@@ -109,6 +110,11 @@ class frmMain : public QDialog {
     void CambiaFigure(int scala);
     // A mouse event in the table's pixels.
     QMouseEvent SulTavolo(const QMouseEvent* e) const;
+
+    // The window's frame, title bar and all, kept within the screen's free area once the
+    // window system has framed it (its size is not known before).
+    void TieniNelloSchermo();
+    bool incorniciata = false;
 
     ScalaTavolo scala;
 

@@ -13,6 +13,7 @@ pacchetti=(
     appstream desktop-file-utils
     qt6-l10n-tools
     xvfb dbus at-spi2-core python3-pyatspi
+    openbox
 )
 
 mancanti=()

@@ -10,9 +10,10 @@
 //                            window closed
 // With --pronto it prints "pronto" each time the bar starts waiting (a script may take a
 // screenshot of the table then). The waits of the game keep their full length unless
-// --fattore says otherwise.
+// --fattore says otherwise. The window is placed as the game places it, no larger than the
+// screen's free area; --schermo-intero shows it full screen.
 //   misura_gioco [--attese N] [--durata-attesa MS] [--distribuzioni N] [--fattore F]
-//                [--seme N] [--pronto]
+//                [--seme N] [--pronto] [--schermo-intero]
 
 #include "SegnalazioniRegistrate.h"
 #include "UmanoAlTavolo.h"
@@ -48,6 +49,7 @@ struct Opzioni {
     uint32_t Seme = 20240506;
     bool Pronto = false;
     bool Suono = false; // the table's sounds on, through the default sound device
+    bool SchermoIntero = false;
 };
 
 long long ProcessoreMs() {
@@ -207,6 +209,10 @@ Opzioni LeggiOpzioni(const QStringList& argomenti) {
             o.Suono = true;
             continue;
         }
+        if (a == QStringLiteral("--schermo-intero")) {
+            o.SchermoIntero = true;
+            continue;
+        }
         bool ok = false;
         if (a == QStringLiteral("--attese"))
             o.Attese = valore.toInt(&ok);
@@ -276,6 +282,8 @@ int main(int argc, char* argv[]) {
             QApplication::exit(0);
         });
     });
+    f.PosizionaDallaBanca(0, 0);
+    f.ImpostaSchermoIntero(o.SchermoIntero);
     f.show();
     return app.exec();
 }
