@@ -120,6 +120,7 @@ void frmMain::PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop) {
     const QSize dimensione = size().boundedTo(libero.size()).expandedTo(minimumSize());
     resize(dimensione);
     move(PosizioneTavolo(bancaLeft, bancaTop, dimensione, libero));
+    daTenereNelloSchermo = true;
 }
 
 bool frmMain::SchermoIntero() const {
@@ -148,8 +149,8 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 
 void frmMain::moveEvent(QMoveEvent* e) {
     QDialog::moveEvent(e);
-    if (!incorniciata && isVisible() && frameGeometry() != geometry()) {
-        incorniciata = true;
+    if (daTenereNelloSchermo && isVisible() && frameGeometry() != geometry()) {
+        daTenereNelloSchermo = false;
         TieniNelloSchermo();
     }
 }

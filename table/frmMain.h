@@ -112,9 +112,10 @@ class frmMain : public QDialog {
     QMouseEvent SulTavolo(const QMouseEvent* e) const;
 
     // The window's frame, title bar and all, kept within the screen's free area once the
-    // window system has framed it (its size is not known before).
+    // window system has framed it (its size is not known before), for a window placed on
+    // the screen by PosizionaDallaBanca.
     void TieniNelloSchermo();
-    bool incorniciata = false;
+    bool daTenereNelloSchermo = false;
 
     ScalaTavolo scala;
 

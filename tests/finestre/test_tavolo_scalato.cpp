@@ -219,6 +219,39 @@ class TestTavoloScalato : public QObject {
                  qPrintable(QStringLiteral("%1 against %2").arg(propria).arg(presa)));
     }
 
+    // A table pixel's point in the window maps back to that pixel (the pointer held in a
+    // drag's band is put there), and every window pixel over the table maps to the pixel
+    // it shows.
+    void andataERitorno_data() {
+        QTest::addColumn<QSize>("finestra");
+        QTest::newRow("1x") << QSize(1023, 723);
+        QTest::newRow("1,37x") << QSize(1402, 991);
+        QTest::newRow("1,49x a schermo intero") << QSize(1920, 1080);
+        QTest::newRow("2x con margini") << QSize(2100, 1500);
+        QTest::newRow("2,99x") << QSize(3056, 2160);
+    }
+    void andataERitorno() {
+        QFETCH(QSize, finestra);
+        const ScalaTavolo s(finestra);
+        for (int y = 0; y < 723; y += 7) {
+            for (int x = 0; x < 1023; x += 3) {
+                const QPoint p(x, y);
+                if (s.Tavolo(QPointF(s.Finestra(p))) != p)
+                    QFAIL(qPrintable(QStringLiteral("%1,%2 comes back as %3,%4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(s.Tavolo(QPointF(s.Finestra(p))).x())
+                                         .arg(s.Tavolo(QPointF(s.Finestra(p))).y())));
+            }
+        }
+        // A card's rectangle in the window covers the card and no more than the pixel its
+        // rounded edges share with the felt beside it.
+        const QRect carta(423, 535, 78, 122);
+        const QRect coperto = s.TavoloCoperto(s.Finestra(carta));
+        QVERIFY(coperto.contains(carta));
+        QVERIFY(carta.adjusted(-1, -1, 1, 1).contains(coperto));
+    }
+
     // The size changes while a card is held: the held card keeps its pictures until it is
     // dropped, then the table is painted afresh at the new size's scale.
     void ridimensionataDuranteUnaPresa() {
