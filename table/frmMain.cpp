@@ -26,6 +26,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -218,8 +219,11 @@ frmMain::~frmMain() {
 
 void frmMain::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // The screen is known now: its pixel ratio may want another scale of pictures.
+    // The screen is known now: its pixel ratio may want another scale of pictures, and so
+    // may another screen's when the window is moved there.
     Adatta();
+    if (QWindow* w = windowHandle())
+        connect(w, &QWindow::screenChanged, this, &frmMain::Adatta, Qt::UniqueConnection);
     // Every change to a hand is drawn into the window's image when it happens, so a
     // repaint only copies the image. The hands are drawn afresh when the window shows
     // rather than on each paint: drawing from paintEvent would schedule further paints.
