@@ -38,6 +38,13 @@ void CollegaImpostazioni::Tavolo(frmMain& tavolo) {
                      [this, &tavolo] { Applica(imp, tavolo.Vista); });
     QObject::connect(&tavolo, &frmMain::ImpostazioniRichieste, &tavolo,
                      [this, &tavolo] { Apri(&tavolo); });
+    // Full screen is one choice, from F11 or from the settings window, kept for the next
+    // match.
+    tavolo.ImpostaSchermoIntero(imp.SchermoIntero());
+    QObject::connect(&imp, &ImpostazioniGioco::Cambiate, &tavolo,
+                     [this, &tavolo] { tavolo.ImpostaSchermoIntero(imp.SchermoIntero()); });
+    QObject::connect(&tavolo, &frmMain::SchermoInteroRichiesto, &imp,
+                     &ImpostazioniGioco::ImpostaSchermoIntero);
 }
 
 void CollegaImpostazioni::Apri(QWidget* sopra) {

@@ -4,8 +4,10 @@
 
 #include "app/CicloPrincipale.h"
 #include "app/CollegaImpostazioni.h"
+#include "app/DimensioneAvvio.h"
 #include "app/FinestreWeb.h"
 #include "app/Icona.h"
+#include "app/Memoria.h"
 #include "app/TraduzioniQt.h"
 #include "bank/frmBank.h"
 #include "core/SegnalazioniQt.h"
@@ -19,11 +21,16 @@
 #include <QPixmap>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    RestituisciImmaginiGrandi();
+    // The name first: it says where the settings file lies, read before the application
+    // starts for the size of the windows.
     QApplication::setApplicationName(QStringLiteral("Quadrivo"));
+    const double dimensione = ApplicaDimensioneFinestre();
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral("it.quadrivo.quadrivo"));
     // The player's settings for the whole run; the language first, before any window.
     ImpostazioniGioco impostazioni;
+    RicordaSchermo(impostazioni, dimensione);
     TraduzioniQt traduzioni;
     SegueLeImpostazioni(traduzioni, impostazioni);
     QIcon icona;

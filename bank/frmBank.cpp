@@ -100,7 +100,11 @@ void BloccaCampo(QLineEdit* campo, bool bloccato) {
 }
 
 frmBank::frmBank(Sorte& sorte, StatoBanca& stato, QWidget* genitore)
-    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), sorte(sorte), stato(stato) {
+    // A main window of its own, though drawn without a frame: its title in the taskbar, from
+    // which it is minimised and restored.
+    : QDialog(genitore, Qt::Window | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint |
+                            Qt::WindowSystemMenuHint),
+      sorte(sorte), stato(stato) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The window centres itself the first time; afterwards it opens where it was left.
     const bool primaVolta = !stato.Caricata;

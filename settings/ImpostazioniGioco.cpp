@@ -15,7 +15,14 @@ const QString ChiaveVolume = QStringLiteral("VOLUME");
 const QString ChiaveVelocita = QStringLiteral("SPEED");
 const QString ChiavePausa = QStringLiteral("PAUSE_AFTER_HAND");
 const QString ChiaveLingua = QStringLiteral("LANGUAGE");
+const QString ChiaveDimensione = QStringLiteral("SIZE");
+const QString ChiaveSchermoIntero = QStringLiteral("FULL_SCREEN");
+const QString ChiaveSchermoVisto = QStringLiteral("SCREEN_SEEN");
 const QString SezioneServer = QStringLiteral("SERVER");
+
+const QString NomiDimensione[] = {QStringLiteral("AUTO"), QStringLiteral("100"),
+                                  QStringLiteral("125"), QStringLiteral("150"),
+                                  QStringLiteral("200")};
 
 const QString NomiVelocita[] = {QStringLiteral("NORMALE"), QStringLiteral("VELOCE"),
                                 QStringLiteral("RAPIDA")};
@@ -67,6 +74,24 @@ void ImpostazioniGioco::Leggi() {
     for (int i = 0; i < 3; ++i) {
         if (nomeLingua == NomiLingue[i])
             lingua = static_cast<Lingua>(i);
+    }
+    const QString nomeDimensione = ::Leggi(Sezione, ChiaveDimensione).toUpper();
+    dimensione = Dimensione::Automatica;
+    for (int i = 0; i < 5; ++i) {
+        if (nomeDimensione == NomiDimensione[i])
+            dimensione = static_cast<Dimensione>(i);
+    }
+    schermoIntero = Scelta(ChiaveSchermoIntero, false);
+    // "1366x768"; anything else is no screen seen.
+    const QStringList lati = ::Leggi(Sezione, ChiaveSchermoVisto).split(QLatin1Char('x'));
+    schermoVisto = {};
+    if (lati.size() == 2) {
+        bool okL = false;
+        bool okA = false;
+        const int l = lati[0].toInt(&okL);
+        const int a = lati[1].toInt(&okA);
+        if (okL && okA && l > 0 && a > 0 && l <= 100000 && a <= 100000)
+            schermoVisto = QSize(l, a);
     }
     // The news check runs only on exactly "1", as it always has; no key means on.
     notizie = LeggiImpostazione(SezioneNotifiche, ChiaveAttive, QStringLiteral("1")) ==
@@ -123,6 +148,30 @@ void ImpostazioniGioco::ImpostaLingua(Lingua l) {
     lingua = l;
     ScriviImpostazione(Sezione, ChiaveLingua, NomiLingue[static_cast<int>(l)]);
     emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaDimensione(Dimensione d) {
+    if (d == dimensione)
+        return;
+    dimensione = d;
+    ScriviImpostazione(Sezione, ChiaveDimensione, NomiDimensione[static_cast<int>(d)]);
+    emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaSchermoIntero(bool intero) {
+    if (intero == schermoIntero)
+        return;
+    schermoIntero = intero;
+    ScriviImpostazione(Sezione, ChiaveSchermoIntero, Uno(intero));
+    emit Cambiate();
+}
+
+void ImpostazioniGioco::ImpostaSchermoVisto(QSize area) {
+    if (area == schermoVisto || area.isEmpty())
+        return;
+    schermoVisto = area;
+    ScriviImpostazione(Sezione, ChiaveSchermoVisto,
+                       QStringLiteral("%1x%2").arg(area.width()).arg(area.height()));
 }
 
 bool ImpostazioniGioco::ImpostaServerClassifica(const QString& indirizzo) {

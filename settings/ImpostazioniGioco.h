@@ -7,9 +7,14 @@
 #include "core/Lingua.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 enum class Velocita { Normale, Veloce, Rapida };
+
+// How large the bank, the leaderboard, the information and the settings windows are:
+// fitted to the screen, or a fixed share of their own size.
+enum class Dimensione { Automatica, Cento, CentoVenticinque, CentoCinquanta, Duecento };
 
 // How long every beat lasts at that speed, against the normal pace.
 constexpr double FattoreVelocita(Velocita v) {
@@ -43,6 +48,11 @@ class ImpostazioniGioco : public QObject {
     QString ServerNotifiche() const { return serverNotifiche; }
     // As chosen: Automatica follows the system (LinguaEffettiva).
     Lingua LinguaScelta() const { return lingua; }
+    Dimensione DimensioneFinestre() const { return dimensione; }
+    bool SchermoIntero() const { return schermoIntero; }
+    // The free area of the screen the game last started on, in its own pixels at 100 %;
+    // empty before the first start.
+    QSize SchermoVisto() const { return schermoVisto; }
 
     void ImpostaSuoniAttivi(bool attivi);
     void ImpostaVolume(int v); // held within 0..100
@@ -50,6 +60,9 @@ class ImpostazioniGioco : public QObject {
     void ImpostaPausaDopoMano(bool p);
     void ImpostaNotizieAttive(bool attive);
     void ImpostaLingua(Lingua l);
+    void ImpostaDimensione(Dimensione d);
+    void ImpostaSchermoIntero(bool intero);
+    void ImpostaSchermoVisto(QSize area);
     // An address is taken only when the requests could use it (http or https with a host);
     // false, and nothing changes, otherwise.
     bool ImpostaServerClassifica(const QString& indirizzo);
@@ -69,4 +82,7 @@ class ImpostazioniGioco : public QObject {
     QString serverClassifica;
     QString serverNotifiche;
     Lingua lingua = Lingua::Automatica;
+    Dimensione dimensione = Dimensione::Automatica;
+    bool schermoIntero = false;
+    QSize schermoVisto;
 };

@@ -104,6 +104,16 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
     labLingua->setWordWrap(true);
     labLingua->hide();
 
+    chkSchermoIntero = Casella<QCheckBox>(tr("Tavolo a schermo &intero (F11)"), this);
+    chkSchermoIntero->setAccessibleName(tr("Tavolo a schermo intero"));
+    cmbDimensione = new QComboBox(this);
+    cmbDimensione->setFont(DisegniWeb::Arial(12));
+    cmbDimensione->addItems({tr("Automatica"), tr("100 %"), tr("125 %"), tr("150 %"), tr("200 %")});
+    cmbDimensione->setAccessibleName(tr("Dimensione"));
+    auto* etichettaDimensione = Casella<QLabel>(tr("&Dimensione"), this);
+    etichettaDimensione->setBuddy(cmbDimensione);
+    auto* notaDimensione = Casella<QLabel>(tr("dal prossimo avvio"), this);
+
     txtClassifica = Indirizzo(this);
     txtNotifiche = Indirizzo(this);
     auto* etichettaClassifica = Casella<QLabel>(tr("Server della c&lassifica"), this);
@@ -141,6 +151,11 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
     velocita->addWidget(rapida);
     griglia->addLayout(velocita, riga++, 0, 1, 3);
     griglia->addWidget(chkPausa, riga++, 0, 1, 3);
+    griglia->addWidget(Titoletto(tr("Schermo"), this), riga++, 0, 1, 3);
+    griglia->addWidget(chkSchermoIntero, riga++, 0, 1, 3);
+    griglia->addWidget(etichettaDimensione, riga, 0);
+    griglia->addWidget(cmbDimensione, riga, 1);
+    griglia->addWidget(notaDimensione, riga++, 2);
     griglia->addWidget(titoloLingua, riga++, 0, 1, 3);
     griglia->addWidget(cmbLingua, riga++, 0, 1, 2);
     griglia->addWidget(labLingua, riga++, 0, 1, 3);
@@ -169,6 +184,14 @@ frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genit
         imp.ImpostaLingua(static_cast<Lingua>(cmbLingua->itemData(indice).toInt()));
         labLingua->show();
     });
+    connect(chkSchermoIntero, &QCheckBox::toggled, &imp, &ImpostazioniGioco::ImpostaSchermoIntero);
+    connect(cmbDimensione, &QComboBox::activated, &imp,
+            [this](int i) { imp.ImpostaDimensione(static_cast<::Dimensione>(i)); });
+    // F11 at the table while the window is open.
+    connect(&imp, &ImpostazioniGioco::Cambiate, this, [this] {
+        const QSignalBlocker fermo(chkSchermoIntero);
+        chkSchermoIntero->setChecked(imp.SchermoIntero());
+    });
     connect(txtClassifica, &QLineEdit::textEdited, this, [this] { ServerScritto(txtClassifica); });
     connect(txtNotifiche, &QLineEdit::textEdited, this, [this] { ServerScritto(txtNotifiche); });
 }
@@ -181,6 +204,8 @@ void frmImpostazioni::Mostra() {
     chkPausa->setChecked(imp.PausaDopoMano());
     chkNotizie->setChecked(imp.NotizieAttive());
     cmbLingua->setCurrentIndex(cmbLingua->findData(static_cast<int>(imp.LinguaScelta())));
+    chkSchermoIntero->setChecked(imp.SchermoIntero());
+    cmbDimensione->setCurrentIndex(static_cast<int>(imp.DimensioneFinestre()));
     txtClassifica->setText(imp.ServerClassifica());
     txtNotifiche->setText(imp.ServerNotifiche());
     Segna(txtClassifica, true);

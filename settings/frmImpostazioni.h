@@ -18,7 +18,7 @@ class QSlider;
 class frmImpostazioni : public QDialog {
     Q_OBJECT
   public:
-    static constexpr QSize Dimensione{460, 620};
+    static constexpr QSize Dimensione{460, 720};
 
     frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genitore = nullptr);
 
@@ -30,6 +30,8 @@ class frmImpostazioni : public QDialog {
     QCheckBox* chkNotizie = nullptr;
     QComboBox* cmbLingua = nullptr; // items: Automatica, Italiano, English
     QLabel* labLingua = nullptr;    // shown once the language is changed
+    QCheckBox* chkSchermoIntero = nullptr;
+    QComboBox* cmbDimensione = nullptr; // in the order of ::Dimensione
     QLineEdit* txtClassifica = nullptr;
     QLineEdit* txtNotifiche = nullptr;
     QLabel* labErrore = nullptr;

@@ -5,6 +5,7 @@
 #include "game/Parole.h"
 #include "game/Tavolo.h"
 #include "table/Artwork.h"
+#include "table/ScalaTavolo.h"
 #include "table/Stile.h"
 
 #include <QLabel>
@@ -23,11 +24,11 @@ constexpr int RigaY[3] = {7, 31, 56};
 
 BarraComandi::BarraComandi(Tavolo& t, const Artwork& disegni, QWidget* finestra)
     : QWidget(finestra), Esegui(EseguiAzione), t(t), sfondo(disegni.SfondoTool) {
-    setGeometry(645, 560, 218, 90);
+    Colloca(this, QRect(645, 560, 218, 90));
     for (int i = 0; i < 3; ++i) {
         Comando[i] = new QLabel(this);
-        Comando[i]->setGeometry(7, RigaY[i], 198, 22);
-        Comando[i]->setFont(Arial(14));
+        Colloca(Comando[i], QRect(7, RigaY[i], 198, 22));
+        Carattere(Comando[i], Arial(14));
         Comando[i]->setAlignment(Qt::AlignCenter);
         Comando[i]->setMouseTracking(true);
         Comando[i]->installEventFilter(this);
@@ -38,7 +39,15 @@ BarraComandi::BarraComandi(Tavolo& t, const Artwork& disegni, QWidget* finestra)
 
 void BarraComandi::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, sfondo);
+    // Painted at or above the screen's pixels: reduced to the bar, never enlarged.
+    if (!qFuzzyCompare(devicePixelRatioF() * width(), sfondo.width() * 1.0))
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(rect()), sfondo);
+}
+
+void BarraComandi::Figure(const Artwork& disegni) {
+    sfondo = disegni.SfondoTool;
+    update();
 }
 
 void BarraComandi::Dipingi(int riga) {

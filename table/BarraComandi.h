@@ -27,6 +27,8 @@ class BarraComandi : public QWidget {
     // The open message panel blocks every choice.
     std::function<bool()> PannelloAperto;
 
+    // The background at another scale.
+    void Figure(const Artwork& disegni);
     // Shows or hides the bar and paints the lines from the table state.
     void Aggiorna();
     // The highlighted line, -1 for none.

@@ -3,8 +3,10 @@
 #include "game/Parole.h"
 #include "table/Artwork.h"
 #include "table/Forma.h"
+#include "table/ScalaTavolo.h"
 #include "table/Stile.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <algorithm>
@@ -27,22 +29,27 @@ const QColor TestoPiatto(64, 64, 39);
 
 QLabel* Etichetta(QWidget* genitore, QRect dove, const QFont& font, const QString& testo) {
     auto* e = new QLabel(testo, genitore);
-    e->setGeometry(dove);
-    e->setFont(font);
+    Colloca(e, dove);
+    Carattere(e, font);
     e->setAlignment(Qt::AlignCenter);
     return e;
 }
 
 void TestoCentrato(QLabel* e, QRect progetto, const QString& testo) {
     e->setText(testo);
-    const int larghezza = std::max(progetto.width(), e->sizeHint().width());
-    e->setGeometry(progetto.x() - (larghezza - progetto.width()) / 2, progetto.y(), larghezza,
-                   progetto.height());
+    // Measured in the table's pixels, whatever the size the table is shown at.
+    const QFontMetrics fm(CarattereTavolo(e));
+    const int serve = fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignCenter, testo).width();
+    const int larghezza = std::max(progetto.width(), serve + 2 * e->margin());
+    Colloca(e, QRect(progetto.x() - (larghezza - progetto.width()) / 2, progetto.y(), larghezza,
+                     progetto.height()));
 }
 
 QLabel* Immagine(QWidget* genitore, QRect dove, const QImage& figura) {
     auto* e = new QLabel(genitore);
-    e->setGeometry(dove);
+    Colloca(e, dove);
+    // Painted at or above the screen's pixels and reduced to the label: never enlarged.
+    e->setScaledContents(true);
     e->setPixmap(QPixmap::fromImage(figura));
     e->hide();
     return e;
@@ -52,7 +59,7 @@ QLabel* Immagine(QWidget* genitore, QRect dove, const QImage& figura) {
 EtichetteTavolo::EtichetteTavolo(QWidget* finestra, const Artwork& disegni) {
     for (int i = 0; i < 4; ++i) {
         NomeBack[i] = new Forma(Forma::Piena, VerdeCornice, 8, finestra);
-        NomeBack[i]->setGeometry(QRect(PosNome[i], DimNome));
+        Colloca(NomeBack[i], QRect(PosNome[i], DimNome));
     }
     for (int i = 0; i < 4; ++i) {
         NomeShad[i] = Etichetta(finestra, QRect(PosNome[i] + QPoint(2, 2), DimNome),
@@ -72,6 +79,12 @@ EtichetteTavolo::EtichetteTavolo(QWidget* finestra, const Artwork& disegni) {
     LUltima = Etichetta(finestra, RettUltima, Arial(18, true), Parole::Piatto(0));
     ColoraEtichetta(LUltima, TestoPiatto);
     labUltimaMano = Immagine(finestra, QRect(874, 56, 136, 22), disegni.labUltimaMano);
+}
+
+void EtichetteTavolo::Figure(const Artwork& disegni) {
+    for (QLabel* m : Mazzo)
+        m->setPixmap(QPixmap::fromImage(disegni.Mazzo));
+    labUltimaMano->setPixmap(QPixmap::fromImage(disegni.labUltimaMano));
 }
 
 void EtichetteTavolo::ImpostaNome(int posto, const QString& nome) {

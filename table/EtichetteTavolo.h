@@ -24,6 +24,8 @@ struct EtichetteTavolo {
     QLabel* LUltima = nullptr;
     QLabel* labUltimaMano = nullptr;
 
+    // The pictures at another scale.
+    void Figure(const Artwork& disegni);
     // The seat's name on both labels, and whether the seat is still at the table.
     void ImpostaNome(int posto, const QString& nome);
     void MostraPosto(int posto, bool visibile);

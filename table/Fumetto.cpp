@@ -1,6 +1,7 @@
 #include "table/Fumetto.h"
 
 #include "table/Artwork.h"
+#include "table/ScalaTavolo.h"
 #include "table/Stile.h"
 
 #include <QFontMetrics>
@@ -18,7 +19,8 @@ constexpr int AllargamentoMassimo = 4;
 // The narrowest width from the usual one up that shows the whole text: a raise to
 // "1.000 €" misses two lines by a pixel and would lose its first and last lines.
 int LarghezzaPer(const QLabel* l, const QString& testo) {
-    const QFontMetrics fm(l->font());
+    // In the table's pixels, whatever the size the table is shown at.
+    const QFontMetrics fm(CarattereTavolo(l));
     for (int w = DimTesto.width(); w <= DimTesto.width() + 2 * AllargamentoMassimo; w += 2) {
         const QRect r =
             fm.boundingRect(QRect(0, 0, w, 10000), Qt::AlignCenter | Qt::TextWordWrap, testo);
@@ -32,17 +34,23 @@ int LarghezzaPer(const QLabel* l, const QString& testo) {
 Fumetto::Fumetto(QWidget* finestra, const Artwork& disegni) {
     for (int k = 1; k <= 3; ++k) {
         ToolBotPic[k] = new QLabel(finestra);
-        ToolBotPic[k]->setGeometry(QRect(PosFigura[k + 1], QSize(212, 96)));
-        ToolBotPic[k]->setPixmap(QPixmap::fromImage(disegni.ToolBotPic[k]));
+        Colloca(ToolBotPic[k], QRect(PosFigura[k + 1], QSize(212, 96)));
+        ToolBotPic[k]->setScaledContents(true);
         ToolBotPic[k]->hide();
     }
+    Figure(disegni);
     ToolBotText = new QLabel(finestra);
-    ToolBotText->setGeometry(QRect(PosTesto[4], DimTesto));
-    ToolBotText->setFont(Arial(14));
+    Colloca(ToolBotText, QRect(PosTesto[4], DimTesto));
+    Carattere(ToolBotText, Arial(14));
     ToolBotText->setAlignment(Qt::AlignCenter);
     ToolBotText->setWordWrap(true);
     ColoraEtichetta(ToolBotText, Qt::white);
     ToolBotText->hide();
+}
+
+void Fumetto::Figure(const Artwork& disegni) {
+    for (int k = 1; k <= 3; ++k)
+        ToolBotPic[k]->setPixmap(QPixmap::fromImage(disegni.ToolBotPic[k]));
 }
 
 void Fumetto::Mostra(int posto, const QString& testo) {
@@ -51,8 +59,8 @@ void Fumetto::Mostra(int posto, const QString& testo) {
         ToolBotPic[k]->setVisible(mostra && k == posto - 1);
     if (mostra) {
         const int w = LarghezzaPer(ToolBotText, testo);
-        ToolBotText->setGeometry(PosTesto[posto].x() - (w - DimTesto.width()) / 2,
-                                 PosTesto[posto].y(), w, DimTesto.height());
+        Colloca(ToolBotText, QRect(PosTesto[posto].x() - (w - DimTesto.width()) / 2,
+                                   PosTesto[posto].y(), w, DimTesto.height()));
         ToolBotText->setText(testo);
     }
     ToolBotText->setVisible(mostra);

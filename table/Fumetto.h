@@ -15,6 +15,8 @@ struct Fumetto {
     std::array<QLabel*, 4> ToolBotPic{}; // 1..3 for seats 2, 3, 4; element 0 unused
     QLabel* ToolBotText = nullptr;
 
+    // The pictures at another scale.
+    void Figure(const Artwork& disegni);
     // The bubble of seat 2..4 with that text; 0 hides the bubble. The text widens a few
     // pixels about its centre when that keeps it to the two lines the bubble holds.
     void Mostra(int posto, const QString& testo);

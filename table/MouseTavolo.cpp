@@ -26,6 +26,9 @@ MouseTavolo::MouseTavolo(QWidget& finestra, Tavolo& t, Trascinamento& presa)
       finestra(finestra), t(t), presa(presa) {}
 
 void MouseTavolo::IniziaSpostamento(const QMouseEvent* e) {
+    // A window that fills the screen stays where it is.
+    if (finestra.isFullScreen() || finestra.isMaximized())
+        return;
     if (SpostaIlSistema && finestra.windowHandle() && finestra.windowHandle()->startSystemMove())
         return;
     SpostaFinestra = true;

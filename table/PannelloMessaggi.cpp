@@ -4,6 +4,7 @@
 #include "game/VistaTavolo.h"
 #include "table/Artwork.h"
 #include "table/Forma.h"
+#include "table/ScalaTavolo.h"
 #include "table/Stile.h"
 
 #include <QEventLoop>
@@ -23,8 +24,8 @@ const QColor GialloChiaro(255, 255, 192);
 
 QLabel* Testo(QWidget* genitore, QRect dove, const QColor& colore) {
     auto* e = new QLabel(genitore);
-    e->setGeometry(dove);
-    e->setFont(Arial(18, true));
+    Colloca(e, dove);
+    Carattere(e, Arial(18, true));
     e->setAlignment(Qt::AlignCenter);
     e->setWordWrap(true);
     e->setTextFormat(Qt::PlainText);
@@ -34,8 +35,8 @@ QLabel* Testo(QWidget* genitore, QRect dove, const QColor& colore) {
 
 QPushButton* Pulsante(QWidget* genitore, const QString& testo) {
     auto* b = new QPushButton(testo, genitore);
-    b->resize(89, 29);
-    b->setFont(Arial(10));
+    Colloca(b, QRect(0, 0, 89, 29));
+    Carattere(b, Arial(10));
     // Enter is handled by the panel, which knows the mode's default button.
     b->setAutoDefault(false);
     return b;
@@ -49,27 +50,23 @@ void Mostra(QWidget* w, bool mostra) {
 
 PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : QFrame(finestra) {
     setObjectName(QStringLiteral("frameMessage"));
-    setGeometry(PannelloX, 236, Larghezza, 235);
+    Colloca(this, QRect(PannelloX, 236, Larghezza, 235));
     setFocusPolicy(Qt::ClickFocus);
-    // The strip below the 230-pixel picture takes the picture's own bottom colour.
-    QPalette p = palette();
-    p.setColor(QPalette::Window,
-               disegni.SfondoMessaggio.pixelColor(QPoint(Larghezza / 2, 229) * disegni.Scala));
-    setPalette(p);
     setAutoFillBackground(true);
 
     frameMessageBackground = new QLabel(this);
-    frameMessageBackground->setGeometry(0, 0, Larghezza, 230);
-    frameMessageBackground->setPixmap(QPixmap::fromImage(disegni.SfondoMessaggio));
+    Colloca(frameMessageBackground, QRect(0, 0, Larghezza, 230));
+    frameMessageBackground->setScaledContents(true);
+    Figure(disegni);
     frameMessageShape = new Forma(Forma::Contorno, Qt::white, 6, this);
-    frameMessageShape->setGeometry(0, 0, Larghezza, 234);
+    Colloca(frameMessageShape, QRect(0, 0, Larghezza, 234));
     // 40 twips: the shadow lies about 3 pixels right of and below the text.
     frameMessageTesto2 = Testo(this, RettTesto.translated(3, 3), OmbraTesto);
     frameMessageTesto = Testo(this, RettTesto, Qt::white);
 
     BoxTesto = new QLineEdit(this);
-    BoxTesto->setGeometry(24, RigaPulsanti, 161, 29);
-    BoxTesto->setFont(Arial(14));
+    Colloca(BoxTesto, QRect(24, RigaPulsanti, 161, 29));
+    Carattere(BoxTesto, Arial(14));
     QPalette pb = BoxTesto->palette();
     pb.setColor(QPalette::Base, GialloChiaro);
     pb.setColor(QPalette::Text, Qt::black);
@@ -78,8 +75,8 @@ PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : 
 
     Ok = Pulsante(this, tr("&Ok"));
     Annulla = Pulsante(this, tr("&No"));
-    Ok->move(112, RigaPulsanti);
-    Annulla->move(56, RigaPulsanti);
+    Colloca(Ok, QPoint(112, RigaPulsanti));
+    Colloca(Annulla, QPoint(56, RigaPulsanti));
     connect(Ok, &QPushButton::clicked, this, &PannelloMessaggi::OkClic);
     connect(Annulla, &QPushButton::clicked, this, &PannelloMessaggi::AnnullaClic);
 
@@ -98,25 +95,41 @@ PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : 
 void PannelloMessaggi::Disponi(int m) {
     modo = m;
     if (m == MessaggioTemporaneo) {
-        setGeometry(PannelloX, 255, Larghezza, 198);
-        frameMessageShape->resize(Larghezza, 197);
-        setMask(frameMessageShape->Sagoma());
+        Colloca(this, QRect(PannelloX, 255, Larghezza, 198));
+        Ridimensiona(frameMessageShape, QSize(Larghezza, 197));
+        AggiornaMaschera();
         Mostra(Ok, false);
         Mostra(Annulla, false);
         Mostra(BoxTesto, false);
         return;
     }
-    setGeometry(PannelloX, 236, Larghezza, 235);
-    frameMessageShape->resize(Larghezza, 234);
-    // The wood under the border's rounded corners stays off the table.
-    setMask(frameMessageShape->Sagoma());
+    Colloca(this, QRect(PannelloX, 236, Larghezza, 235));
+    Ridimensiona(frameMessageShape, QSize(Larghezza, 234));
+    AggiornaMaschera();
     Mostra(Ok, true);
     Mostra(Annulla, m == MessaggioDomanda);
     Mostra(BoxTesto, m == MessaggioImporto);
     Ok->setText(m == MessaggioDomanda ? tr("&Si") : tr("&Ok"));
-    Ok->move(m == MessaggioDomanda ? 168 : m == MessaggioImporto ? 192 : 112, RigaPulsanti);
+    Colloca(Ok, QPoint(m == MessaggioDomanda   ? 168
+                       : m == MessaggioImporto ? 192
+                                               : 112,
+                       RigaPulsanti));
     Ok->setDefault(m != MessaggioDomanda);
     Annulla->setDefault(m == MessaggioDomanda);
+}
+
+void PannelloMessaggi::Figure(const Artwork& disegni) {
+    // The strip below the 230-pixel picture takes the picture's own bottom colour.
+    QPalette p = palette();
+    p.setColor(QPalette::Window,
+               disegni.SfondoMessaggio.pixelColor(QPoint(Larghezza / 2, 229) * disegni.Scala));
+    setPalette(p);
+    frameMessageBackground->setPixmap(QPixmap::fromImage(disegni.SfondoMessaggio));
+}
+
+void PannelloMessaggi::AggiornaMaschera() {
+    // The wood under the border's rounded corners stays off the table.
+    setMask(frameMessageShape->Sagoma());
 }
 
 QString PannelloMessaggi::MostraMessaggio(const QString& testo, int m, const QString& proposta) {

@@ -32,6 +32,10 @@ class PannelloMessaggi : public QFrame {
     // No, or the text in the box. A call made while the panel is already open takes the
     // panel over: answering it closes both, and the outer call answers "0".
     QString MostraMessaggio(const QString& testo, int modo, const QString& proposta = {});
+    // The pictures at another scale.
+    void Figure(const Artwork& disegni);
+    // The outline's shape cut again, after a change of size.
+    void AggiornaMaschera();
     bool Aperto() const { return !isHidden(); }
     int Modo() const { return modo; }
 

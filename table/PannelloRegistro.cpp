@@ -1,5 +1,6 @@
 #include "table/PannelloRegistro.h"
 
+#include "table/ScalaTavolo.h"
 #include "table/Stile.h"
 
 #include <QFontMetrics>
@@ -22,7 +23,7 @@ const QColor TestoMano(246, 214, 96);
 } // namespace
 
 PannelloRegistro::PannelloRegistro(QWidget* tavolo) : QWidget(tavolo) {
-    setGeometry(Area);
+    Colloca(this, Area);
     setAttribute(Qt::WA_TranslucentBackground);
     setToolTip(tr("Registro della partita (L)"));
     hide();
@@ -56,16 +57,20 @@ void PannelloRegistro::wheelEvent(QWheelEvent* e) {
 void PannelloRegistro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF bordo = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    // Drawn in the table's pixels, at the size the table is shown.
+    const double f = ScalaDi(this).Fattore();
+    p.scale(f, f);
+    const QRect area(QPoint(0, 0), Area.size());
+    const QRectF bordo = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(Bordo, 1.5));
     p.setBrush(Fondo);
     p.drawRoundedRect(bordo, 6, 6);
 
     const QFont normale = Arial(12);
     const QFont grassetto = Arial(12, true);
-    const int larghezza = width() - 2 * Margine;
+    const int larghezza = area.width() - 2 * Margine;
     // From the newest line shown upwards; a long line wraps onto the rows below its start.
-    int fondo = height() - Margine;
+    int fondo = area.height() - Margine;
     for (int i = Righe() - indietro - 1; i >= 0; --i) {
         const RigaRegistro& r = righe[static_cast<size_t>(i)];
         const QFont& font = r.Intestazione ? grassetto : normale;
@@ -83,20 +88,20 @@ void PannelloRegistro::paintEvent(QPaintEvent*) {
         // A thin rule above each hand keeps the hands apart.
         if (r.Intestazione && i > 0) {
             p.setPen(QPen(QColor(Bordo.red(), Bordo.green(), Bordo.blue(), 110), 1));
-            p.drawLine(QPointF(Margine, y - 1.5), QPointF(width() - Margine, y - 1.5));
+            p.drawLine(QPointF(Margine, y - 1.5), QPointF(area.width() - Margine, y - 1.5));
         }
         fondo = y - (r.Intestazione ? 4 : 0);
     }
     if (indietro > 0) {
         p.setPen(TestoMano);
         p.setFont(normale);
-        p.drawText(rect().adjusted(0, 0, -Margine, -2), Qt::AlignRight | Qt::AlignBottom,
+        p.drawText(area.adjusted(0, 0, -Margine, -2), Qt::AlignRight | Qt::AlignBottom,
                    QStringLiteral("\u25BC"));
     }
 }
 
 PulsanteRegistro::PulsanteRegistro(QWidget* tavolo) : QWidget(tavolo) {
-    setGeometry(916, 15, 21, 21);
+    Colloca(this, QRect(916, 15, 21, 21));
     setToolTip(tr("Registro della partita (L)"));
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
@@ -105,8 +110,10 @@ PulsanteRegistro::PulsanteRegistro(QWidget* tavolo) : QWidget(tavolo) {
 void PulsanteRegistro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    const double f = ScalaDi(this).Fattore();
+    p.scale(f, f);
     // A brass ring around a dark green face, like the corner buttons beside it.
-    const QRectF anello = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const QRectF anello = QRectF(0, 0, 21, 21).adjusted(1, 1, -1, -1);
     QRadialGradient ottone(anello.center() - QPointF(3, 3), anello.width() * 0.7);
     ottone.setColorAt(0, QColor(250, 226, 150));
     ottone.setColorAt(1, QColor(150, 112, 40));

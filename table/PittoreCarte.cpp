@@ -23,11 +23,17 @@ bool HaFigura(const Carta& c) {
 } // namespace
 
 PittoreCarte::PittoreCarte(const Artwork& disegni, Superficie& finestra)
-    : Disegni(disegni), Finestra(finestra), C(Superficie78x122(disegni.Scala)),
-      D(Superficie78x122(disegni.Scala)), OldC{Superficie78x122(disegni.Scala),
-                                               Superficie78x122(disegni.Scala)} {
+    : Disegni(&disegni), Finestra(finestra) {
     for (int s = 1; s <= 4; ++s)
         Riposa(s);
+    CambiaDisegni(disegni);
+}
+
+void PittoreCarte::CambiaDisegni(const Artwork& disegni) {
+    Disegni = &disegni;
+    C = Superficie78x122(disegni.Scala);
+    D = Superficie78x122(disegni.Scala);
+    OldC = {Superficie78x122(disegni.Scala), Superficie78x122(disegni.Scala)};
     for (int s = 1; s <= 4; ++s) {
         const QRect sotto(PosizioneCarte[s].X, PosizioneCarte[s].Y, LarghezzaMano, AltezzaCarta);
         Feltro[s - 1] = Ritaglio(disegni.Tavolo, sotto).convertToFormat(QImage::Format_RGB32);
@@ -42,15 +48,15 @@ void PittoreCarte::DisegnaCarta(const Carta& c, QImage& superficie) const {
             return;
         const int colonna = c.Valore == 1 ? 0 : c.Valore - 6;
         const int riga = c.Seme - 1;
-        Trasferisci(superficie, QPoint(0, 0), Disegni.P,
+        Trasferisci(superficie, QPoint(0, 0), Disegni->P,
                     cella.translated(colonna * LarghezzaCarta, riga * AltezzaCarta), Raster::Copia);
     } else if (c.Stato == StatoDorso || c.Stato == StatoDorsoSelezionato) {
-        Trasferisci(superficie, QPoint(0, 0), Disegni.picBack, cella, Raster::Copia);
+        Trasferisci(superficie, QPoint(0, 0), Disegni->picBack, cella, Raster::Copia);
     } else {
         return;
     }
     if (c.Stato == StatoDorsoSelezionato || c.Stato == StatoFacciaSelezionata)
-        Trasferisci(superficie, QPoint(0, 0), Disegni.picSel, cella, Raster::And);
+        Trasferisci(superficie, QPoint(0, 0), Disegni->picSel, cella, Raster::And);
 }
 
 void PittoreCarte::DisegnaMano(const Tavolo& t, int posto) {
@@ -71,7 +77,7 @@ void PittoreCarte::DisegnaMano(const Tavolo& t, int posto) {
         // Cards may lie past the surface's right edge during the sweep of the new hand:
         // what falls outside the hand's place is not drawn.
         const QPoint dove(XCarta(posto, p) - x0, 0);
-        Trasferisci(spazio, dove, Disegni.picMask, Raster::And);
+        Trasferisci(spazio, dove, Disegni->picMask, Raster::And);
         DisegnaCarta(c, C);
         Trasferisci(spazio, dove, C, Raster::Or);
     }

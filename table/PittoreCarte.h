@@ -28,7 +28,11 @@ class PittoreCarte {
     std::array<std::array<int, 6>, 5> Scarto{};
     std::array<std::array<int32_t, 6>, 5> StatoForzato{};
 
-    const Artwork& Disegni;
+    // The table shown at a size that wants another scale of pictures: every work surface is
+    // made again at that scale (the window's image is the caller's).
+    void CambiaDisegni(const Artwork& disegni);
+
+    const Artwork* Disegni;
     Superficie& Finestra;
     QImage C;                        // one card composed for a hand
     QImage D;                        // the dragged card

@@ -1,6 +1,7 @@
 #include "table/PulsantiAngolo.h"
 
 #include "table/Artwork.h"
+#include "table/ScalaTavolo.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -35,7 +36,8 @@ void PulsanteAngolo::mouseReleaseEvent(QMouseEvent* e) {
 namespace {
 QLabel* Evidenza(QWidget* finestra, QPoint dove, const QImage& figura) {
     auto* e = new QLabel(finestra);
-    e->setGeometry(QRect(dove, QSize(21, 21)));
+    Colloca(e, QRect(dove, QSize(21, 21)));
+    e->setScaledContents(true);
     e->setPixmap(QPixmap::fromImage(figura));
     e->hide();
     return e;
@@ -48,18 +50,24 @@ PulsantiAngolo::PulsantiAngolo(QWidget* finestra, const Artwork& disegni) {
     pictImpostazioni = Evidenza(finestra, {940, 15}, disegni.pictImpostazioni);
     buttEsci =
         new PulsanteAngolo(QCoreApplication::translate("Tavolo", "Termina partita"), finestra);
-    buttEsci->setGeometry(988, 15, 21, 21);
+    Colloca(buttEsci, QRect(988, 15, 21, 21));
     buttAbout = new PulsanteAngolo(QCoreApplication::translate("Tavolo", "Informazioni"), finestra);
-    buttAbout->setGeometry(964, 15, 21, 21);
+    Colloca(buttAbout, QRect(964, 15, 21, 21));
     buttImpostazioni = new PulsanteAngolo(
         QCoreApplication::translate("Tavolo", "Impostazioni (Ctrl+,)"), finestra);
-    buttImpostazioni->setGeometry(940, 15, 21, 21);
+    Colloca(buttImpostazioni, QRect(940, 15, 21, 21));
     QObject::connect(buttImpostazioni, &PulsanteAngolo::Sopra, pictImpostazioni, &QWidget::show);
     QObject::connect(buttImpostazioni, &PulsanteAngolo::Fuori, pictImpostazioni, &QWidget::hide);
     QObject::connect(buttEsci, &PulsanteAngolo::Sopra, pictEsci, &QWidget::show);
     QObject::connect(buttAbout, &PulsanteAngolo::Sopra, pictAbout, &QWidget::show);
     QObject::connect(buttEsci, &PulsanteAngolo::Fuori, pictEsci, &QWidget::hide);
     QObject::connect(buttAbout, &PulsanteAngolo::Fuori, pictAbout, &QWidget::hide);
+}
+
+void PulsantiAngolo::Figure(const Artwork& disegni) {
+    pictEsci->setPixmap(QPixmap::fromImage(disegni.pictEsci));
+    pictAbout->setPixmap(QPixmap::fromImage(disegni.pictAbout));
+    pictImpostazioni->setPixmap(QPixmap::fromImage(disegni.pictImpostazioni));
 }
 
 void PulsantiAngolo::NascondiEvidenze() {

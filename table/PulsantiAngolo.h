@@ -37,6 +37,8 @@ struct PulsantiAngolo {
     PulsanteAngolo* buttAbout = nullptr;
     PulsanteAngolo* buttImpostazioni = nullptr;
 
+    // The pictures at another scale.
+    void Figure(const Artwork& disegni);
     // The mouse moved over the table itself.
     void NascondiEvidenze();
 };

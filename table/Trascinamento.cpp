@@ -52,7 +52,7 @@ void Trascinamento::Componi(QPoint dove, const QImage& sfondo) {
     QImage& spazio = pittore.CardSpace[0];
     const QRect carta(0, 0, W, H);
     Trasferisci(spazio, QPoint(0, 0), sfondo, carta, Raster::Copia);
-    Trasferisci(spazio, QPoint(0, 0), pittore.Disegni.picMask, carta, Raster::And);
+    Trasferisci(spazio, QPoint(0, 0), pittore.Disegni->picMask, carta, Raster::And);
     Trasferisci(spazio, QPoint(0, 0), pittore.D, carta, Raster::Or);
     pittore.Finestra.Trasferisci(dove, spazio, carta, Raster::Copia);
 }

@@ -20,12 +20,20 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 namespace {
+// The felt beyond the table's own picture, when the window is not of its proportions.
+const QColor ColoreFeltro(22, 92, 40);
+
 // Where a program may place the pointer. Wayland gives it no say; the offscreen and
 // minimal platforms would answer with a synthetic pointer event of their own.
 bool PuntatoreSpostabile() {
@@ -36,12 +44,16 @@ bool PuntatoreSpostabile() {
 } // namespace
 
 frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
-    : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), T(Vista, sorte),
-      partita(std::move(partita)) {
+    : QDialog(genitore, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      T(Vista, sorte), partita(std::move(partita)) {
     Sedie.Siedi(T);
-    // No frame: the player moves the table by dragging the felt.
-    setWindowTitle(QString());
-    setFixedSize(Dimensione);
+    // A window like any other: its title in the taskbar, minimised, maximised, resized; the
+    // table scales to fit it. Dragging the felt still moves it.
+    setWindowTitle(tr("Quadrivo"));
+    setMinimumSize(DimensioneMinima);
+    resize(Dimensione);
+    ApplicaScala(this, scala);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     // paintEvent covers every pixel from the image: nothing to clear beforehand.
@@ -50,12 +62,18 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
     const Artwork& disegni = Disegni();
     ::Trasferisci(Finestra.Immagine, {0, 0}, disegni.Tavolo, QRect(QPoint(0, 0), Dimensione),
                   Raster::Copia);
-    Finestra.Invalida = [this](const QRect& r) { update(r); };
+    // A changed block of the table is a changed block of the window; the edges that the
+    // reduction blends with their neighbours go with it.
+    Finestra.Invalida = [this](const QRect& r) {
+        update(scala.Finestra(r).adjusted(-1, -1, 1, 1));
+    };
     Pittore = std::make_unique<PittoreCarte>(disegni, Finestra);
     Presa = std::make_unique<Trascinamento>(T, *Pittore);
     Mouse = std::make_unique<MouseTavolo>(*this, T, *Presa);
     if (PuntatoreSpostabile())
-        Presa->TieniPuntatore = [this](QPoint p) { QCursor::setPos(mapToGlobal(p)); };
+        Presa->TieniPuntatore = [this](QPoint p) {
+            QCursor::setPos(mapToGlobal(scala.Finestra(p)));
+        };
 
     // Created bottom to top: names and money, bubbles, command bar, panel, corner buttons.
     Etichette = std::make_unique<EtichetteTavolo>(this, disegni);
@@ -76,6 +94,12 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
     connect(Angolo->buttEsci, &PulsanteAngolo::Clic, this, &frmMain::ChiediAbbandono);
     connect(Angolo->buttAbout, &PulsanteAngolo::Clic, this, &frmMain::InformazioniRichieste);
     connect(Angolo->buttImpostazioni, &PulsanteAngolo::Clic, this, &frmMain::ImpostazioniRichieste);
+    auto* schermoIntero = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(schermoIntero, &QShortcut::activated, this, [this] {
+        const bool intero = !SchermoIntero();
+        ImpostaSchermoIntero(intero);
+        emit SchermoInteroRichiesto(intero);
+    });
     auto* impostazioni = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     connect(impostazioni, &QShortcut::activated, this, &frmMain::ImpostazioniRichieste);
     connect(this, &frmMain::InformazioniRichieste, this, [this] {
@@ -89,8 +113,100 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
 }
 
 void frmMain::PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop) {
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        move(PosizioneTavolo(bancaLeft, bancaTop, Dimensione, schermo->availableGeometry()));
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    const QRect libero = schermo->availableGeometry();
+    // A small screen gets the whole table, smaller, rather than a window beyond its edges.
+    const QSize dimensione = size().boundedTo(libero.size()).expandedTo(minimumSize());
+    resize(dimensione);
+    move(PosizioneTavolo(bancaLeft, bancaTop, dimensione, libero));
+    daTenereNelloSchermo = true;
+}
+
+bool frmMain::SchermoIntero() const {
+    return windowState().testFlag(Qt::WindowFullScreen);
+}
+
+void frmMain::ImpostaSchermoIntero(bool intero) {
+    if (intero == SchermoIntero())
+        return;
+    if (!isVisible()) {
+        setWindowState(windowState().setFlag(Qt::WindowFullScreen, intero));
+        return;
+    }
+    if (intero)
+        showFullScreen();
+    else if (windowState().testFlag(Qt::WindowMaximized))
+        showMaximized();
+    else
+        showNormal();
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    Adatta();
+}
+
+void frmMain::moveEvent(QMoveEvent* e) {
+    QDialog::moveEvent(e);
+    if (daTenereNelloSchermo && isVisible() && frameGeometry() != geometry()) {
+        daTenereNelloSchermo = false;
+        TieniNelloSchermo();
+    }
+}
+
+void frmMain::TieniNelloSchermo() {
+    const QScreen* schermo = screen();
+    if (!schermo || windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))
+        return;
+    const QRect libero = schermo->availableGeometry();
+    const QRect cornice = frameGeometry();
+    if (libero.contains(cornice))
+        return;
+    const QSize bordi = cornice.size() - size();
+    resize(size().boundedTo(libero.size() - bordi).expandedTo(minimumSize()));
+    const QSize fuori = frameGeometry().size();
+    move(std::clamp(cornice.x(), libero.left(),
+                    std::max(libero.left(), libero.right() - fuori.width() + 1)),
+         std::clamp(cornice.y(), libero.top(),
+                    std::max(libero.top(), libero.bottom() - fuori.height() + 1)));
+}
+
+void frmMain::Adatta() {
+    if (!Presa)
+        return;
+    const ScalaTavolo nuova(size());
+    if (!(nuova == scala)) {
+        scala = nuova;
+        ApplicaScala(this, scala);
+        frameMessage->AggiornaMaschera();
+    }
+    const int figure = scala.ScalaFigure(devicePixelRatioF());
+    if (figure != Finestra.Scala() && !Presa->InCorso())
+        CambiaFigure(figure);
+    update();
+}
+
+void frmMain::CambiaFigure(int s) {
+    const Artwork& disegni = Disegni(s);
+    Finestra.Immagine = NuovaImmagine(Dimensione, disegni.Scala);
+    ::Trasferisci(Finestra.Immagine, {0, 0}, disegni.Tavolo, QRect(QPoint(0, 0), Dimensione),
+                  Raster::Copia);
+    Pittore->CambiaDisegni(disegni);
+    Etichette->Figure(disegni);
+    Fumetti->Figure(disegni);
+    Angolo->Figure(disegni);
+    Tool->Figure(disegni);
+    frameMessage->Figure(disegni);
+    for (int posto = 1; posto <= 4; ++posto)
+        Vista.DisegnaMano(posto);
+}
+
+QMouseEvent frmMain::SulTavolo(const QMouseEvent* e) const {
+    return QMouseEvent(e->type(), QPointF(scala.Tavolo(e->position())), e->scenePosition(),
+                       e->globalPosition(), e->button(), e->buttons(), e->modifiers(),
+                       e->pointingDevice());
 }
 
 frmMain::~frmMain() {
@@ -103,6 +219,11 @@ frmMain::~frmMain() {
 
 void frmMain::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // The screen is known now: its pixel ratio may want another scale of pictures, and so
+    // may another screen's when the window is moved there.
+    Adatta();
+    if (QWindow* w = windowHandle())
+        connect(w, &QWindow::screenChanged, this, &frmMain::Adatta, Qt::UniqueConnection);
     // Every change to a hand is drawn into the window's image when it happens, so a
     // repaint only copies the image. The hands are drawn afresh when the window shows
     // rather than on each paint: drawing from paintEvent would schedule further paints.
@@ -125,7 +246,22 @@ void frmMain::AvviaPartita() {
 
 void frmMain::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    DipingiParte(p, e->rect(), Finestra.Immagine);
+    const QRect tavolo = scala.Finestra(QRect(QPoint(0, 0), Dimensione));
+    // Around a table narrower or shorter than the window: plain felt.
+    const QRegion fuori = QRegion(e->rect()) - tavolo;
+    for (const QRect& r : fuori)
+        p.fillRect(r, ColoreFeltro);
+    const QRect parte = scala.TavoloCoperto(e->rect());
+    if (parte.isEmpty())
+        return;
+    const QImage& img = Finestra.Immagine;
+    const QRect sorgente = InPixel(parte, Finestra.Scala());
+    const double pixel = scala.Fattore() * devicePixelRatioF();
+    // Pixel for pixel when the pictures' scale is the screen's; reduced smoothly otherwise.
+    if (std::abs(pixel - Finestra.Scala()) > 1e-6)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setClipRect(tavolo.intersected(e->rect()));
+    p.drawImage(scala.FinestraEsatta(QRectF(parte)), img, QRectF(sorgente));
 }
 
 void frmMain::keyPressEvent(QKeyEvent* e) {
@@ -138,25 +274,32 @@ void frmMain::keyPressEvent(QKeyEvent* e) {
 void frmMain::mousePressEvent(QMouseEvent* e) {
     if (Vista.FineManoVista())
         return;
-    Mouse->Form_MouseDown(e);
+    const QMouseEvent m = SulTavolo(e);
+    Mouse->Form_MouseDown(&m);
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent* e) {
     Angolo->NascondiEvidenze();
-    Mouse->Form_MouseMove(e);
+    const QMouseEvent m = SulTavolo(e);
+    Mouse->Form_MouseMove(&m);
 }
 
 void frmMain::mouseReleaseEvent(QMouseEvent* e) {
-    Mouse->Form_MouseUp(e);
+    const QMouseEvent m = SulTavolo(e);
+    Mouse->Form_MouseUp(&m);
+    // A change of size made while a card was held waited for it to be dropped.
+    if (!Presa->InCorso() && scala.ScalaFigure(devicePixelRatioF()) != Finestra.Scala())
+        Adatta();
 }
 
 void frmMain::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QMouseEvent m = SulTavolo(e);
     // The second press of a left double click marks the card; any other button's second
     // press is just another press.
     if (e->button() == Qt::LeftButton)
-        Mouse->Form_DblClick(e);
+        Mouse->Form_DblClick(&m);
     else
-        Mouse->Form_MouseDown(e);
+        Mouse->Form_MouseDown(&m);
 }
 
 void frmMain::closeEvent(QCloseEvent* e) {

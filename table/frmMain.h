@@ -8,6 +8,7 @@
 #include "game/Tavolo.h"
 #include "players/SediaComputer.h"
 #include "table/Artwork.h"
+#include "table/ScalaTavolo.h"
 #include "table/Trasferimento.h"
 #include "table/VistaFinestra.h"
 
@@ -37,7 +38,9 @@ class frmMain : public QDialog {
     frmMain(Procedura partita, Sorte& sorte, QWidget* genitore = nullptr);
     ~frmMain() override;
 
-    static constexpr QSize Dimensione{1023, 723};
+    static constexpr QSize Dimensione = ScalaTavolo::DimensioneTavolo;
+    // The smallest the player may make the window: half the table.
+    static constexpr QSize DimensioneMinima{512, 362};
 
     VistaFinestra Vista;
     Tavolo T;
@@ -60,8 +63,17 @@ class frmMain : public QDialog {
     PannelloRegistro* PannelloDelRegistro = nullptr;
     PulsanteRegistro* ApriRegistro = nullptr;
 
-    // Places the table where the bank window was left (its corner in twips).
+    // Places the table where the bank window was left (its corner in twips), no larger than
+    // the screen's free area.
     void PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop);
+
+    // How the table is shown in the window now: its factor and margin.
+    const ScalaTavolo& Scala() const { return scala; }
+    // The scale the table's pictures are painted at now.
+    int ScalaFigure() const { return Finestra.Scala(); }
+    // Full screen and back (F11, the settings window).
+    void ImpostaSchermoIntero(bool intero);
+    bool SchermoIntero() const;
     // The human asks to leave: Escape, "Termina partita", closing the window.
     void ChiediAbbandono();
 
@@ -70,6 +82,8 @@ class frmMain : public QDialog {
     void InformazioniRichieste();
     // "Impostazioni" was pressed, or Ctrl+comma.
     void ImpostazioniRichieste();
+    // F11 asked for full screen (true) or for the window back (false).
+    void SchermoInteroRichiesto(bool intero);
 
   public slots:
     // A close request is the request to leave until the match is over.
@@ -84,9 +98,26 @@ class frmMain : public QDialog {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
   private:
     void AvviaPartita();
+    // The table fitted to the window again; the pictures painted afresh when the new size
+    // wants another scale of them (once no card is held, whose saved background would not
+    // fit the new one).
+    void Adatta();
+    void CambiaFigure(int scala);
+    // A mouse event in the table's pixels.
+    QMouseEvent SulTavolo(const QMouseEvent* e) const;
+
+    // The window's frame, title bar and all, kept within the screen's free area once the
+    // window system has framed it (its size is not known before), for a window placed on
+    // the screen by PosizionaDallaBanca.
+    void TieniNelloSchermo();
+    bool daTenereNelloSchermo = false;
+
+    ScalaTavolo scala;
 
     Procedura partita;
     bool partitaFinita = false;

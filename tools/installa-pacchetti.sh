@@ -13,6 +13,7 @@ pacchetti=(
     appstream desktop-file-utils
     qt6-l10n-tools qt6-tools-dev
     xvfb dbus at-spi2-core python3-pyatspi
+    openbox
 )
 
 mancanti=()

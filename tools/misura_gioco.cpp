@@ -12,9 +12,10 @@
 // screenshot of the table then). The waits of the game keep their full length unless
 // --fattore says otherwise. With --attesa-pannello MS the first message panel stays MS before
 // the robot answers it, and "pannello MODE" is printed when it comes up. The tool speaks the
-// system's language, as the game does.
+// system's language, as the game does. The window is placed as the game places it, no larger
+// than the screen's free area; --schermo-intero shows it full screen.
 //   misura_gioco [--attese N] [--durata-attesa MS] [--distribuzioni N] [--fattore F]
-//                [--seme N] [--pronto] [--attesa-pannello MS]
+//                [--seme N] [--pronto] [--attesa-pannello MS] [--schermo-intero]
 
 #include "SegnalazioniRegistrate.h"
 #include "UmanoAlTavolo.h"
@@ -52,6 +53,7 @@ struct Opzioni {
     bool Pronto = false;
     bool Suono = false;     // the table's sounds on, through the default sound device
     int AttesaPannello = 0; // the first message panel stays this long before its answer
+    bool SchermoIntero = false;
 };
 
 long long ProcessoreMs() {
@@ -229,6 +231,10 @@ Opzioni LeggiOpzioni(const QStringList& argomenti) {
             o.Suono = true;
             continue;
         }
+        if (a == QStringLiteral("--schermo-intero")) {
+            o.SchermoIntero = true;
+            continue;
+        }
         bool ok = false;
         if (a == QStringLiteral("--attese"))
             o.Attese = valore.toInt(&ok);
@@ -303,6 +309,8 @@ int main(int argc, char* argv[]) {
             QApplication::exit(0);
         });
     });
+    f.PosizionaDallaBanca(0, 0);
+    f.ImpostaSchermoIntero(o.SchermoIntero);
     f.show();
     return app.exec();
 }

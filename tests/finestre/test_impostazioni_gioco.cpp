@@ -8,6 +8,7 @@
 #include "app/CollegaImpostazioni.h"
 #include "bank/frmBank.h"
 #include "leaderboard/IndirizziServer.h"
+#include "settings/DimensioneFinestre.h"
 #include "settings/ImpostazioniGioco.h"
 #include "settings/frmImpostazioni.h"
 
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Velocita)
+Q_DECLARE_METATYPE(Dimensione)
 
 namespace {
 
@@ -177,6 +179,36 @@ class TestImpostazioniGioco : public QObject {
                                            << "NOTIFICATION_HOST"
                                            << "http://"
                                            << "notifiche" << ServerPredefinito;
+        QTest::newRow("dimensione ignota") << "PLAY"
+                                           << "SIZE"
+                                           << "175"
+                                           << "dimensione"
+                                           << "0";
+        QTest::newRow("dimensione 150") << "PLAY"
+                                        << "SIZE"
+                                        << "150"
+                                        << "dimensione"
+                                        << "3";
+        QTest::newRow("schermo intero guasto") << "PLAY"
+                                               << "FULL_SCREEN"
+                                               << "sì"
+                                               << "schermoIntero"
+                                               << "0";
+        QTest::newRow("schermo visto senza x") << "PLAY"
+                                               << "SCREEN_SEEN"
+                                               << "1366,768"
+                                               << "schermoVisto"
+                                               << "-1x-1";
+        QTest::newRow("schermo visto negativo") << "PLAY"
+                                                << "SCREEN_SEEN"
+                                                << "-1366x768"
+                                                << "schermoVisto"
+                                                << "-1x-1";
+        QTest::newRow("schermo visto") << "PLAY"
+                                       << "SCREEN_SEEN"
+                                       << "1366x728"
+                                       << "schermoVisto"
+                                       << "1366x728";
         QTest::newRow("notizie spente") << "NOTIFICATION"
                                         << "ENABLED"
                                         << "0"
@@ -205,8 +237,97 @@ class TestImpostazioniGioco : public QObject {
             {"notizie", QString::number(i.NotizieAttive())},
             {"lingua", QString::number(static_cast<int>(i.LinguaScelta()))},
             {"classifica", i.ServerClassifica()},
-            {"notifiche", i.ServerNotifiche()}};
+            {"notifiche", i.ServerNotifiche()},
+            {"dimensione", QString::number(static_cast<int>(i.DimensioneFinestre()))},
+            {"schermoIntero", QString::number(i.SchermoIntero())},
+            {"schermoVisto",
+             QStringLiteral("%1x%2").arg(i.SchermoVisto().width()).arg(i.SchermoVisto().height())}};
         QCOMPARE(campi.value(campo), letto);
+    }
+
+    // The size of the windows and full screen come back at the next start, under keys of
+    // their own beside the old ones.
+    void dimensioneRicordata() {
+        ImpostazioniDiProva file;
+        {
+            ImpostazioniGioco i;
+            QCOMPARE(i.DimensioneFinestre(), Dimensione::Automatica);
+            QVERIFY(!i.SchermoIntero());
+            QVERIFY(i.SchermoVisto().isEmpty());
+            i.ImpostaDimensione(Dimensione::CentoVenticinque);
+            i.ImpostaSchermoIntero(true);
+            i.ImpostaSchermoVisto(QSize(1366, 728));
+        }
+        ImpostazioniGioco letta;
+        QCOMPARE(letta.DimensioneFinestre(), Dimensione::CentoVenticinque);
+        QVERIFY(letta.SchermoIntero());
+        QCOMPARE(letta.SchermoVisto(), QSize(1366, 728));
+        QCOMPARE(LeggiImpostazione("PLAY", "SIZE", {}), QStringLiteral("125"));
+        QCOMPARE(LeggiImpostazione("PLAY", "FULL_SCREEN", {}), QStringLiteral("1"));
+        QCOMPARE(FattoreFinestre(letta.DimensioneFinestre(), letta.SchermoVisto()), 1.0);
+    }
+
+    // The factor a choice gives on the screen seen last: Automatica fits the table's window,
+    // a fixed choice is held down until the bank's window fits.
+    void fattoreFinestre_data() {
+        QTest::addColumn<Dimensione>("scelta");
+        QTest::addColumn<QSize>("schermo");
+        QTest::addColumn<double>("fattore");
+        QTest::newRow("automatica, schermo ignoto") << Dimensione::Automatica << QSize() << 1.0;
+        QTest::newRow("automatica, 1366x728") << Dimensione::Automatica << QSize(1366, 728) << 1.0;
+        QTest::newRow("automatica, 1920x1040")
+            << Dimensione::Automatica << QSize(1920, 1040) << 1.25;
+        QTest::newRow("automatica, 2560x1400")
+            << Dimensione::Automatica << QSize(2560, 1400) << 1.5;
+        QTest::newRow("automatica, 3840x2100")
+            << Dimensione::Automatica << QSize(3840, 2100) << 2.0;
+        QTest::newRow("automatica, più piccolo del tavolo")
+            << Dimensione::Automatica << QSize(800, 560) << 1.0;
+        QTest::newRow("125 %, schermo ignoto") << Dimensione::CentoVenticinque << QSize() << 1.25;
+        QTest::newRow("150 %, 1920x1040") << Dimensione::CentoCinquanta << QSize(1920, 1040) << 1.5;
+        QTest::newRow("200 %, 1920x1040 (la banca non ci sta)")
+            << Dimensione::Duecento << QSize(1920, 1040) << 1.5;
+        QTest::newRow("200 %, 1366x728") << Dimensione::Duecento << QSize(1366, 728) << 1.0;
+        QTest::newRow("100 %, 3840x2100") << Dimensione::Cento << QSize(3840, 2100) << 1.0;
+    }
+    void fattoreFinestre() {
+        QFETCH(Dimensione, scelta);
+        QFETCH(QSize, schermo);
+        QFETCH(double, fattore);
+        QCOMPARE(FattoreFinestre(scelta, schermo), fattore);
+    }
+
+    // The window's command and F11 at the table are one choice: either one moves the
+    // other, and the table follows.
+    void schermoInteroCollegato() {
+        ImpostazioniDiProva file;
+        ImpostazioniGioco i;
+        SuoniRegistrati uscita;
+        CollegaImpostazioni collega(i, uscita);
+        auto f = FinestraSenzaPartita();
+        collega.Tavolo(*f);
+        i.ImpostaSchermoIntero(true);
+        QTRY_VERIFY(f->isFullScreen());
+        QTest::keyClick(f.get(), Qt::Key_F11);
+        QTRY_VERIFY(!f->isFullScreen());
+        QVERIFY(!i.SchermoIntero());
+
+        frmImpostazioni w(i);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(!w.chkSchermoIntero->isChecked());
+        w.chkSchermoIntero->setFocus();
+        QTest::keyClick(w.chkSchermoIntero, Qt::Key_Space);
+        QVERIFY(i.SchermoIntero());
+        QTRY_VERIFY(f->isFullScreen());
+        // "Dimensione" from the keyboard: its mnemonic, then the next choice.
+        QCOMPARE(w.cmbDimensione->currentText(), QStringLiteral("Automatica"));
+        QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(w.cmbDimensione->hasFocus());
+        QTest::keyClick(w.cmbDimensione, Qt::Key_Down);
+        QCOMPARE(i.DimensioneFinestre(), Dimensione::Cento);
+        QCOMPARE(w.cmbDimensione->currentText(), QStringLiteral("100 %"));
     }
 
     // A change is told once; the same value again is no change; an address the requests
