@@ -1,13 +1,36 @@
 #include "table/PulsantiAngolo.h"
 
+#include "core/AnelloFuoco.h"
+#include "core/PulsanteAccessibile.h"
 #include "table/Artwork.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 PulsanteAngolo::PulsanteAngolo(const QString& suggerimento, QWidget* genitore) : QLabel(genitore) {
+    SegnaComePulsante(this);
     setToolTip(suggerimento);
+    setAccessibleName(suggerimento);
     setMouseTracking(true);
+    // Reached by the table's own Tab round, never by a click.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PulsanteAngolo::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (hasFocus()) {
+        QPainter p(this);
+        DipingiAnelloFuoco(p, QRectF(rect()), width() / 2.0);
+    }
+}
+
+void PulsanteAngolo::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        Premi();
+    else
+        QLabel::keyPressEvent(e);
 }
 
 void PulsanteAngolo::mouseMoveEvent(QMouseEvent*) {
@@ -45,11 +68,11 @@ PulsantiAngolo::PulsantiAngolo(QWidget* finestra, const Artwork& disegni) {
     pictEsci = Evidenza(finestra, {988, 15}, disegni.pictEsci);
     pictAbout = Evidenza(finestra, {964, 15}, disegni.pictAbout);
     pictImpostazioni = Evidenza(finestra, {940, 15}, disegni.pictImpostazioni);
-    buttEsci = new PulsanteAngolo(QStringLiteral("Termina partita"), finestra);
+    buttEsci = new PulsanteAngolo(PulsanteAngolo::tr("Termina partita"), finestra);
     buttEsci->setGeometry(988, 15, 21, 21);
-    buttAbout = new PulsanteAngolo(QStringLiteral("Informazioni"), finestra);
+    buttAbout = new PulsanteAngolo(PulsanteAngolo::tr("Informazioni"), finestra);
     buttAbout->setGeometry(964, 15, 21, 21);
-    buttImpostazioni = new PulsanteAngolo(QStringLiteral("Impostazioni (Ctrl+,)"), finestra);
+    buttImpostazioni = new PulsanteAngolo(PulsanteAngolo::tr("Impostazioni (Ctrl+,)"), finestra);
     buttImpostazioni->setGeometry(940, 15, 21, 21);
     QObject::connect(buttImpostazioni, &PulsanteAngolo::Sopra, pictImpostazioni, &QWidget::show);
     QObject::connect(buttImpostazioni, &PulsanteAngolo::Fuori, pictImpostazioni, &QWidget::hide);

@@ -15,7 +15,11 @@
 #include <functional>
 #include <memory>
 
+class Annunci;
+class AnnunciTavolo;
 class BarraComandi;
+class FuocoTavolo;
+class ModelloAccessibile;
 class Sorte;
 class Lampeggio;
 class MouseTavolo;
@@ -59,6 +63,11 @@ class frmMain : public QDialog {
     RegistroMano Registro{T};
     PannelloRegistro* PannelloDelRegistro = nullptr;
     PulsanteRegistro* ApriRegistro = nullptr;
+    // What a screen reader finds on the table, what it is told, and the keyboard's round.
+    ModelloAccessibile* Accessibile = nullptr;
+    Annunci* Voce = nullptr;
+    std::unique_ptr<AnnunciTavolo> Cronista;
+    FuocoTavolo* Fuoco = nullptr;
 
     // Places the table where the bank window was left (its corner in twips).
     void PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop);
@@ -84,8 +93,11 @@ class frmMain : public QDialog {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Tab goes round the table's things rather than its widgets, while no panel is open.
+    bool focusNextPrevChild(bool avanti) override;
 
   private:
+    void PreparaAccessibilita();
     void AvviaPartita();
 
     Procedura partita;
