@@ -51,6 +51,8 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
     setWindowTitle(QString());
     setFixedSize(Dimensione);
     setFocusPolicy(Qt::StrongFocus);
+    // The table itself holds the keyboard when it shows, not the first corner button.
+    setFocus();
     setMouseTracking(true);
     // paintEvent covers every pixel from the image: nothing to clear beforehand.
     setAttribute(Qt::WA_OpaquePaintEvent);

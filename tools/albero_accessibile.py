@@ -7,7 +7,6 @@ human's turn. Everything runs on a private D-Bus session and an Xvfb display of 
 """
 
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -40,7 +39,16 @@ def main():
             print("\n".join(s.albero(banca)))
             tavolo = entra_al_tavolo(s)
             # Mid-hand: the cards are dealt and the human's command bar waits.
-            s.attendi_oggetto("push button", re.compile("."), 120, dentro=tavolo)
+            # Before the cards the human may be asked for the ante or offered the blind: the
+            # proposed ante, and "Vedo le carte".
+            def pronto():
+                if sa.carte_in_mano(s, tavolo) and sa.turno_umano(s, tavolo):
+                    return True
+                sa.gioca_un_passo(s, tavolo)
+                return False
+            if not sa.attendi(pronto, 180, 0.5):
+                print("the human's turn with five cards never came", file=sys.stderr)
+                return 1
             print("\n=== Tavolo, a metà mano ===")
             print("\n".join(s.albero(tavolo)))
     except sa.Assente as e:

@@ -319,6 +319,68 @@ class Sessione:
         return righe
 
 
+ANGOLO = {"Termina partita", "Informazioni", "Impostazioni (Ctrl+,)",
+          "Registro della partita (L)"}
+
+
+def carte_in_mano(s, tavolo):
+    """The names of the human's cards, once all five are face up."""
+    mano = s.trova("list", "La tua mano", tavolo)
+    if not mano:
+        return None
+    nomi = [c.name for c in s.figli(mano) if s.visibile(c)]
+    return nomi if len(nomi) == 5 and all(CARTA.search(n) for n in nomi) else None
+
+
+def righe_di_comando(s, tavolo):
+    """The command lines of the human's bar that show, as the table's own buttons."""
+    righe = []
+    for n in s.figli(tavolo):
+        try:
+            if n.getRoleName() == "push button" and n.name not in ANGOLO and s.visibile(n):
+                righe.append(n)
+        except Exception:
+            continue
+    return righe
+
+
+def turno_umano(s, tavolo):
+    righe = righe_di_comando(s, tavolo)
+    return righe[0] if righe else None
+
+
+def rispondi_pannello(s, tavolo):
+    """Answers the message panel if it is open: "No" to a question, "Ok" (the amount as
+    proposed) to anything else. True when it answered."""
+    pannello = s.trova("frame", "Messaggio", tavolo)
+    if not pannello:
+        return False
+    for nome in ("No", "Ok"):
+        pulsante = s.trova("push button", nome, pannello)
+        if pulsante:
+            s.fai(pulsante)
+            return True
+    return False
+
+
+PREFERITE = ["Vedo le carte", "Passo", "Parola", "Servito", "Accetto"]
+
+
+def gioca_un_passo(s, tavolo):
+    """What a careful player does when asked: answers the panel, or on its turn takes the
+    first of PREFERITE that is allowed (else the first allowed line). True when it acted."""
+    if rispondi_pannello(s, tavolo):
+        return True
+    righe = [r for r in righe_di_comando(s, tavolo)
+             if r.getState().contains(pyatspi.STATE_ENABLED)]
+    if not righe:
+        return False
+    per_nome = {r.name: r for r in righe}
+    scelta = next((per_nome[n] for n in PREFERITE if n in per_nome), righe[0])
+    s.fai(scelta)
+    return True
+
+
 CARTA = re.compile(r"^(asso|sette|otto|nove|dieci|fante|donna|re) di (cuori|quadri|fiori|picche)")
 AZIONE = re.compile(r" (passa|apre con|rilancia|accetta|rinuncia|chiede un invito|mette il "
                     r"buio|mette il controbuio|dice parola|scommette|servito|cambia|vede le carte)")
