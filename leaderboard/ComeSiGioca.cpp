@@ -14,5 +14,10 @@ QString TestoComeSiGioca() {
         "per giocarla; frecce su e giù per scegliere la riga, Invio per giocarla. Nel cambio, "
         "clic destro o doppio clic su una carta, oppure i tasti da 1 a 5, per segnarla da "
         "cambiare. Trascina una carta per riordinare la mano, il tavolo per spostare la "
-        "finestra. Esc chiede di terminare la partita.</p>");
+        "finestra. Esc chiede di terminare la partita.</p>"
+        "<p style='margin-top:6px'><b>Senza vedere il tavolo</b>: Tab passa dalle carte ai "
+        "comandi, al piatto, all'apertura minima e ai posti, e il lettore di schermo dice "
+        "dove sei; Spazio segna la carta o gioca il comando. M rilegge la mano, S il piatto "
+        "e i soldi di ognuno, U l'ultima azione, A l'apertura minima. L apre il registro "
+        "della partita.</p>");
 }

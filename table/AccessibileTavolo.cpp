@@ -35,8 +35,10 @@ QList<QObject*> Figli(QWidget* finestra) {
                 figli << o;
         }
     }
-    if (auto* annunci = finestra->findChild<Annunci*>(QString(), Qt::FindDirectChildrenOnly))
-        figli << annunci;
+    if (auto* annunci = finestra->findChild<Annunci*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (VoceAnnunci* v : annunci->Voci())
+            figli << v;
+    }
     for (QWidget* w : finestra->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!w->accessibleName().isEmpty() && !w->isWindow())
             figli << w;
@@ -165,10 +167,10 @@ class AccessibileOggetto : public QAccessibleObject, public QAccessibleActionInt
     }
 };
 
-// The live status object: a notification nobody sees, whose name is the last thing said.
+// A live status object: a notification nobody sees, whose name is what it said last.
 class AccessibileAnnunci : public QAccessibleObject {
   public:
-    explicit AccessibileAnnunci(Annunci* a) : QAccessibleObject(a) {}
+    explicit AccessibileAnnunci(VoceAnnunci* v) : QAccessibleObject(v) {}
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(Finestra(object()));
     }
@@ -176,7 +178,7 @@ class AccessibileAnnunci : public QAccessibleObject {
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? static_cast<Annunci*>(object())->Testo() : QString();
+        return t == QAccessible::Name ? static_cast<VoceAnnunci*>(object())->Testo : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
@@ -221,8 +223,8 @@ class AccessibileFinestraTavolo : public QAccessibleWidget {
 QAccessibleInterface* Fabbrica(const QString& classe, QObject* o) {
     if (auto* oggetto = qobject_cast<OggettoTavolo*>(o))
         return new AccessibileOggetto(oggetto);
-    if (auto* annunci = qobject_cast<Annunci*>(o))
-        return new AccessibileAnnunci(annunci);
+    if (auto* voce = qobject_cast<VoceAnnunci*>(o))
+        return new AccessibileAnnunci(voce);
     if (classe == QLatin1String("frmMain") && o && o->isWidgetType())
         return new AccessibileFinestraTavolo(static_cast<QWidget*>(o));
     return nullptr;
