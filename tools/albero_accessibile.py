@@ -3,10 +3,15 @@
 the bank window with one account, then the table in the middle of the first hand, on the
 human's turn. Everything runs on a private D-Bus session and an Xvfb display of its own.
 
-    /usr/bin/python3 tools/albero_accessibile.py build/quadrivo build/tools/crea_conto
+    /usr/bin/python3 tools/albero_accessibile.py build/quadrivo build/tools/crea_conto [PNG]
+
+With PNG, the table is also pictured there (ImageMagick's import) with the keyboard's focus
+moved onto the third card by the reader's "SetFocus" action, so the focus ring shows.
+QUADRIVO_XVFB=NN runs it on display :NN.
 """
 
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -51,6 +56,12 @@ def main():
                 return 1
             print("\n=== Tavolo, a metà mano ===")
             print("\n".join(s.albero(tavolo)))
+            if len(sys.argv) > 3:
+                mano = s.trova("list", "La tua mano", tavolo)
+                s.fai(s.figli(mano)[2], "SetFocus")
+                sa.time.sleep(1)
+                subprocess.check_call(["import", "-display", s.display, "-window", "root",
+                                       "-trim", sys.argv[3]])
     except sa.Assente as e:
         print("SKIP: %s" % e)
         return sa.SALTA

@@ -84,7 +84,9 @@ class Sessione:
     def _avvia_display(self):
         if not shutil.which("Xvfb"):
             raise Assente("Xvfb is missing (apt-get install xvfb)")
-        for n in range(140, 200):
+        # A display given by QUADRIVO_XVFB, or the first free one from :140.
+        scelto = os.environ.get("QUADRIVO_XVFB")
+        for n in ([int(scelto)] if scelto else range(140, 200)):
             if not os.path.exists("/tmp/.X11-unix/X%d" % n) and \
                     not os.path.exists("/tmp/.X%d-lock" % n):
                 break
