@@ -292,17 +292,13 @@ class Sessione:
         righe = [] if righe is None else righe
         try:
             stato = nodo.getState()
-            segni = []
-            for nome, s in (("focused", pyatspi.STATE_FOCUSED),
-                            ("checked", pyatspi.STATE_CHECKED),
-                            ("disabled", None)):
-                if s is not None and stato.contains(s):
-                    segni.append(nome)
-            if not stato.contains(pyatspi.STATE_ENABLED) and \
-                    nodo.getRoleName() in ("push button", "list item", "check box"):
-                segni.append("disabled")
             if not stato.contains(pyatspi.STATE_SHOWING):
                 return righe  # what is not on the screen is not read either
+            segni = [nome for nome, st in (("focused", pyatspi.STATE_FOCUSED),
+                                           ("checked", pyatspi.STATE_CHECKED))
+                     if stato.contains(st)]
+            if not stato.contains(pyatspi.STATE_ENABLED):
+                segni.append("unavailable")
             riga = "%s[%s] %r" % ("  " * rientro, nodo.getRoleName(), nodo.name or "")
             if nodo.description:
                 riga += " (%s)" % nodo.description

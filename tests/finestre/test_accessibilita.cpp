@@ -504,6 +504,30 @@ class TestAccessibilita : public QObject {
         QCOMPARE(t.detti.value(0), detto);
     }
 
+    // Each announcement is the name of one of the status objects, taken in turn, so that a
+    // reader never sees the same object announce twice in a row; the table lists them all.
+    void annunciATurno() {
+        TavoloCon t;
+        const auto& voci = t.f->Voce->Voci();
+        QSet<QObject*> usate;
+        for (int n = 1; n <= int(voci.size()) + 1; ++n) {
+            const QString testo = QStringLiteral("annuncio %1").arg(n);
+            t.f->Voce->Di(testo);
+            QObject* chi = nullptr;
+            for (VoceAnnunci* v : voci) {
+                if (Acc(v)->text(QAccessible::Name) == testo)
+                    chi = v;
+            }
+            QVERIFY(chi);
+            QCOMPARE(Acc(chi)->role(), QAccessible::Notification);
+            QCOMPARE(t.radice->child(t.radice->indexOfChild(Acc(chi))), Acc(chi));
+            if (n <= int(voci.size()))
+                QVERIFY2(!usate.contains(chi), "an object announced twice in a row of four");
+            usate.insert(chi);
+        }
+        QCOMPARE(usate.size(), qsizetype(voci.size()));
+    }
+
     // Tab goes round the painted things in order and the rest of the keys follow the focus.
     void tavoloTastiera() {
         TavoloCon t;
