@@ -5,6 +5,7 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QWidget>
@@ -171,8 +172,11 @@ class AccessibileOggetto : public QAccessibleObject, public QAccessibleActionInt
 class AccessibileAnnunci : public QAccessibleObject {
   public:
     explicit AccessibileAnnunci(VoceAnnunci* v) : QAccessibleObject(v) {}
+    // Listed among the table's children, but it says the application is its parent: a
+    // reader speaks a notification after the names of its ancestors, and the table's name
+    // and labels before every action would bury what was said.
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(Finestra(object()));
+        return QAccessible::queryAccessibleInterface(qApp);
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
