@@ -6,6 +6,8 @@
 
 #include "game/RegistroMano.h"
 
+#include <QString>
+
 class Annunci;
 class ModelloAccessibile;
 struct Tavolo;
@@ -17,6 +19,9 @@ class AnnunciTavolo : public AscoltatoreEventi {
     void Evento(const EventoGioco& e) override;
 
   private:
+    // "Ornella mostra un colore: sette di cuori, nove di cuori, …"
+    QString ManoMostrata(int posto) const;
+
     const Tavolo& t;
     ModelloAccessibile& modello;
     Annunci& annunci;

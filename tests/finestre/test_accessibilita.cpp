@@ -458,6 +458,10 @@ class TestAccessibilita : public QObject {
                                       << "Tocca a te: Passo. Non ammesso: Apro.";
         QTest::newRow("una vincita") << "vincita"
                                      << "Fulvio vince 160 €";
+        QTest::newRow("una mano mostrata, in parole")
+            << "mostrata"
+            << "Mario mostra un colore: asso di cuori, re di picche, sette di quadri, fante di "
+               "fiori, dieci di cuori";
         QTest::newRow("un messaggio") << "messaggio"
                                       << "Apertura minima: coppia di re.";
         QTest::newRow("tasto M") << "M"
@@ -490,6 +494,9 @@ class TestAccessibilita : public QObject {
             t.Evento(rilancio);
         } else if (cosa == QLatin1String("turno")) {
             t.Turno(-4, 5, 0);
+        } else if (cosa == QLatin1String("mostrata")) {
+            t.f->T.Esito.Categoria = CategoriaColore;
+            t.Evento({.Tipo = TipoEvento::ManoMostrata, .Posto = 1});
         } else if (cosa == QLatin1String("vincita")) {
             t.Evento({.Tipo = TipoEvento::PiattoVinto, .Posto = 3, .Importo = 160});
         } else if (cosa == QLatin1String("messaggio")) {
