@@ -67,7 +67,8 @@ frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
     // Moves over the page reach the window, which gives the buttons their colour back.
     labRegole->setAttribute(Qt::WA_TransparentForMouseEvents);
     labRegole->hide();
-    labRegole->setAccessibleName(tr("Come si gioca"));
+    // The page is read by its text: a name would stand in for it.
+    labRegole->setAccessibleDescription(tr("Come si gioca"));
     setAccessibleName(tr("Informazioni"));
 
     Command1 = new PulsanteColorato(QStringLiteral("Ok"), ColoreOk, this);
