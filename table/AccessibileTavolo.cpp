@@ -2,12 +2,16 @@
 
 #include "table/Annunci.h"
 #include "table/ModelloAccessibile.h"
+#include "table/PannelloMessaggi.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -224,11 +228,42 @@ class AccessibileFinestraTavolo : public QAccessibleWidget {
     }
 };
 
+// The message panel: its text, the amount box and its buttons. The picture behind, the
+// border and the text's shadow are left out, or a reader would say the message twice.
+class AccessibilePannello : public QAccessibleWidget {
+  public:
+    explicit AccessibilePannello(PannelloMessaggi* p)
+        : QAccessibleWidget(p, QAccessible::Grouping) {}
+
+    QList<QWidget*> Parti() const {
+        auto* p = static_cast<PannelloMessaggi*>(widget());
+        QList<QWidget*> parti;
+        for (QWidget* w : std::initializer_list<QWidget*>{p->frameMessageTesto, p->BoxTesto,
+                                                          p->Annulla, p->Ok}) {
+            if (!w->isHidden())
+                parti << w;
+        }
+        return parti;
+    }
+    int childCount() const override { return static_cast<int>(Parti().size()); }
+    QAccessibleInterface* child(int i) const override {
+        const QList<QWidget*> parti = Parti();
+        return i >= 0 && i < parti.size() ? QAccessible::queryAccessibleInterface(parti[i])
+                                          : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* figlio) const override {
+        return figlio ? static_cast<int>(Parti().indexOf(qobject_cast<QWidget*>(figlio->object())))
+                      : -1;
+    }
+};
+
 QAccessibleInterface* Fabbrica(const QString& classe, QObject* o) {
     if (auto* oggetto = qobject_cast<OggettoTavolo*>(o))
         return new AccessibileOggetto(oggetto);
     if (auto* voce = qobject_cast<VoceAnnunci*>(o))
         return new AccessibileAnnunci(voce);
+    if (auto* pannello = qobject_cast<PannelloMessaggi*>(o))
+        return new AccessibilePannello(pannello);
     if (classe == QLatin1String("frmMain") && o && o->isWidgetType())
         return new AccessibileFinestraTavolo(static_cast<QWidget*>(o));
     return nullptr;

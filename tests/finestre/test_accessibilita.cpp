@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -509,6 +510,38 @@ class TestAccessibilita : public QObject {
             QTest::keyClick(t.f.get(), cosa.at(0).toLatin1());
         }
         QCOMPARE(t.detti.value(0), detto);
+    }
+
+    // The panel shows the reader its message once, with the buttons of its mode, and the
+    // button with the focus carries the message too.
+    void pannello_data() {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<QStringList>("parti");
+        QTest::newRow("domanda") << int(MessaggioDomanda)
+                                 << QStringList{"Vuoi davvero?", "No", "Si"};
+        QTest::newRow("importo") << int(MessaggioImporto)
+                                 << QStringList{"Vuoi davvero?", "Importo in euro", "Ok"};
+        QTest::newRow("avviso") << int(MessaggioAvviso) << QStringList{"Vuoi davvero?", "Ok"};
+    }
+    void pannello() {
+        QFETCH(int, modo);
+        QFETCH(QStringList, parti);
+        TavoloCon t;
+        PannelloMessaggi* p = t.f->frameMessage;
+        QStringList viste;
+        QString descrizione;
+        Poi(0, [&] {
+            QAccessibleInterface* i = Acc(p);
+            for (int c = 0; c < i->childCount(); ++c)
+                viste << i->child(c)->text(QAccessible::Name);
+            if (QWidget* fuoco = QApplication::focusWidget())
+                descrizione = Acc(fuoco)->text(QAccessible::Description);
+            p->Ok->click();
+        });
+        p->MostraMessaggio(QStringLiteral("Vuoi davvero?"), modo, QStringLiteral("10"));
+        QCOMPARE(viste, parti);
+        QCOMPARE(descrizione, QStringLiteral("Vuoi davvero?"));
+        QVERIFY(t.detti.contains(QStringLiteral("Vuoi davvero?")));
     }
 
     // Each announcement is the name of one of the status objects, taken in turn, so that a
