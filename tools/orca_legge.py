@@ -46,7 +46,7 @@ def main():
         for _ in range(turni):
             # Unhurried, as a player listening: Orca says each thing before the next.
             sa.attendi(lambda: sa.turno_umano(s, tavolo) or
-                       s.trova("frame", "Messaggio", tavolo), 60, 0.5)
+                       s.trova(None, "Messaggio", tavolo), 60, 0.5)
             time.sleep(3)
             sa.gioca_un_passo(s, tavolo)
         time.sleep(3)

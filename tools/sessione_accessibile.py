@@ -350,7 +350,7 @@ def turno_umano(s, tavolo):
 def rispondi_pannello(s, tavolo):
     """Answers the message panel if it is open: "No" to a question, "Ok" (the amount as
     proposed) to anything else. True when it answered."""
-    pannello = s.trova("frame", "Messaggio", tavolo)
+    pannello = s.trova(None, "Messaggio", tavolo)
     if not pannello:
         return False
     for nome in ("No", "Ok"):
@@ -380,5 +380,6 @@ def gioca_un_passo(s, tavolo):
 
 
 CARTA = re.compile(r"^(asso|sette|otto|nove|dieci|fante|donna|re) di (cuori|quadri|fiori|picche)")
-AZIONE = re.compile(r" (passa|apre con|rilancia|accetta|rinuncia|chiede un invito|mette il "
-                    r"buio|mette il controbuio|dice parola|scommette|servito|cambia|vede le carte)")
+# A player's action as the game announces it ("Ornella rilancia a 80 €").
+AZIONE = re.compile(r" (passa|apre con|rilancia|accetta|rinuncia|mette il buio|mette il "
+                    r"controbuio|dice parola|scommette|servito|cambia|vede le carte)")
