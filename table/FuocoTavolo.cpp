@@ -70,6 +70,8 @@ bool FuocoTavolo::Sposta(int verso) {
 
 void FuocoTavolo::Focalizza(OggettoTavolo* o) {
     modello.Fuoco = o;
+    if (Preso)
+        Preso(o);
     QWidget* tavolo = parentWidget();
     if (!tavolo->hasFocus())
         tavolo->setFocus(Qt::OtherFocusReason);

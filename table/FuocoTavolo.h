@@ -6,6 +6,7 @@
 // corner buttons as widgets.
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class ModelloAccessibile;
@@ -19,6 +20,9 @@ class FuocoTavolo : public QWidget {
 
     // The corner buttons, visited after the painted things.
     std::vector<QWidget*> Pulsanti;
+    // A painted thing took the focus (a command line takes the bar's highlight with it, so
+    // Enter plays the line the reader just heard).
+    std::function<void(OggettoTavolo*)> Preso;
 
     // Tab (+1) or Shift+Tab (-1); false when nothing can take the focus.
     bool Sposta(int verso);

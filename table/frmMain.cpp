@@ -135,6 +135,11 @@ void frmMain::PreparaAccessibilita() {
     };
     Fuoco = new FuocoTavolo(*Accessibile, this);
     Fuoco->Pulsanti = {ApriRegistro, Angolo->buttImpostazioni, Angolo->buttAbout, Angolo->buttEsci};
+    Fuoco->Preso = [this](OggettoTavolo* o) {
+        if (o->Genere == OggettoTavolo::Comando && T.ToolVisibile && T.Turno == 1 &&
+            Tool->Evidenziata() != o->Indice)
+            Tool->Evidenzia(o->Indice);
+    };
     Accessibile->Scegli = [this](int riga) { Tastiera->ScegliRiga(riga); };
     Accessibile->Segna = [this](int posizione) { Tastiera->SegnaCarta(posizione); };
     Accessibile->Focalizza = [this](OggettoTavolo* o) { Fuoco->Focalizza(o); };

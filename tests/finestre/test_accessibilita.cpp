@@ -582,6 +582,9 @@ class TestAccessibilita : public QObject {
             QVERIFY(a->state().focused);
             QCOMPARE(t.radice->focusChild(), a);
             visti << a->text(QAccessible::Name);
+            // A command line with the focus is the highlighted one, which Enter plays.
+            if (o->Genere == OggettoTavolo::Comando)
+                QCOMPARE(t.f->Tool->Evidenziata(), o->Indice);
         }
         QCOMPARE(visti,
                  (QStringList{"asso di cuori", "re di picche", "sette di quadri", "fante di fiori",
