@@ -69,6 +69,12 @@ ContainerCodice::ContainerCodice(QWidget* genitore) : QWidget(genitore) {
     pal.setColor(QPalette::WindowText, QColor(240, 224, 180));
     DontAskForPassword->setPalette(pal);
     setTabOrder(Invio, DontAskForPassword);
+    setAccessibleName(tr("Codice segreto"));
+    CancellaCifra->setAccessibleName(tr("Cancella l'ultima cifra"));
+    Invio->setAccessibleName(tr("Ok"));
+    for (QLabel* cella : Schermo)
+        cella->setAccessibleName(tr("Cifra del codice"));
+    DontAskForPassword->setText(tr("Non chiedere più la password per questo conto"));
 
     hide();
     setEnabled(false);
@@ -80,6 +86,7 @@ void ContainerCodice::Apri(int16_t nonChiedere) {
     for (QLabel* cella : Schermo)
         cella->clear();
     DontAskForPassword->setChecked(nonChiedere == 1);
+    setAccessibleDescription(tr("Cifre digitate: %1 su 5").arg(CodiceDigitato.size()));
     setEnabled(true);
     show();
     raise();
@@ -94,6 +101,7 @@ void ContainerCodice::Cifra_Click(int i) {
     }
     CodiceDigitato += QChar(u'0' + i);
     Schermo[CodiceDigitato.size() - 1]->setText(Asterisco);
+    setAccessibleDescription(tr("Cifre digitate: %1 su 5").arg(CodiceDigitato.size()));
 }
 
 void ContainerCodice::CancellaCifra_Click() {
@@ -103,6 +111,7 @@ void ContainerCodice::CancellaCifra_Click() {
     }
     Schermo[CodiceDigitato.size() - 1]->clear();
     CodiceDigitato.chop(1);
+    setAccessibleDescription(tr("Cifre digitate: %1 su 5").arg(CodiceDigitato.size()));
 }
 
 void ContainerCodice::Invio_Click() {

@@ -53,6 +53,16 @@ ContainerPrelievo::ContainerPrelievo(QWidget* genitore) : QWidget(genitore) {
     Command1->setGeometry(QRect(Banca::PosConferma, Banca::DimensionePulsante));
     Command3 = new PulsanteBanca(5, QStringLiteral("Command3"), this);
     Command3->setGeometry(QRect(Banca::PosAnnulla, Banca::DimensionePulsante));
+    setAccessibleName(tr("Prelievo"));
+    // On Linux a drop-down list is read by its current item: what it is for goes in the
+    // description as well.
+    Prelievi->setAccessibleName(tr("Soldi da portare al tavolo"));
+    Prelievi->setAccessibleDescription(tr("Soldi da portare al tavolo"));
+    LPuntataMax->setAccessibleName(tr("Puntata massima"));
+    LPuntataMax->setAccessibleDescription(tr("Puntata massima"));
+    setTabOrder(Prelievi, LPuntataMax);
+    setTabOrder(LPuntataMax, Command1);
+    setTabOrder(Command1, Command3);
     connect(Prelievi, &QComboBox::activated, this, &ContainerPrelievo::Prelievi_Click);
     connect(LPuntataMax, &QComboBox::activated, this, &ContainerPrelievo::LPuntataMax_Click);
     hide();

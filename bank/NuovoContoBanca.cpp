@@ -54,6 +54,7 @@ void frmBank::IniziaNuovoConto() {
     Cognome->clear();
     Nome->clear();
     Saldo->setText(DisegnoBanca::TestoSaldo(SaldoNuovoConto));
+    DescriviDettagli();
     Creazione->setText(oggi);
     Ultimo->setText(oggi);
     Tempo->clear();

@@ -1,18 +1,51 @@
 #include "bank/PulsanteBanca.h"
 
 #include "bank/DisegniBanca.h"
+#include "core/AnelloFuoco.h"
 #include "core/Densita.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <array>
+
+namespace {
+// What each plaque says, by its picture index.
+constexpr std::array<const char*, 8> Nomi{
+    QT_TRANSLATE_NOOP("PulsanteBanca", "Nuova partita"),
+    QT_TRANSLATE_NOOP("PulsanteBanca", "Nuovo conto"),
+    QT_TRANSLATE_NOOP("PulsanteBanca", "Elimina conto"),
+    QT_TRANSLATE_NOOP("PulsanteBanca", "Classifica"),
+    QT_TRANSLATE_NOOP("PulsanteBanca", "Esci"),
+    QT_TRANSLATE_NOOP("PulsanteBanca", "Annulla"),
+    QT_TRANSLATE_NOOP("PulsanteBanca", "Conferma"),
+    QT_TRANSLATE_NOOP("PulsanteBanca", "Salva conto"),
+};
+} // namespace
 
 PulsanteBanca::PulsanteBanca(int tag, const QString& nome, QWidget* genitore)
     : QAbstractButton(genitore), Tag(tag) {
     setObjectName(nome);
     setMouseTracking(true);
-    // The window answers Enter and Escape itself; the plaques never hold the focus.
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the plaques; a click leaves the keyboard where it was.
+    setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+    ImpostaTag(tag);
+}
+
+void PulsanteBanca::ImpostaTag(int tag) {
+    Tag = tag;
+    if (tag >= 0 && tag < static_cast<int>(Nomi.size()))
+        setAccessibleName(tr(Nomi[static_cast<size_t>(tag)]));
+}
+
+void PulsanteBanca::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 void PulsanteBanca::ImpostaImmagine(const QImage& nuova) {
@@ -32,6 +65,8 @@ void PulsanteBanca::paintEvent(QPaintEvent*) {
     const QImage& figura = isEnabled() ? immagine : disabilitata;
     // Pressed, the plaque sinks by a pixel.
     Dipingi(p, QPointF(0, isDown() ? 1 : 0), figura);
+    if (hasFocus())
+        DipingiAnelloFuoco(p, QRectF(rect()), 8);
 }
 
 void PulsanteBanca::mouseMoveEvent(QMouseEvent* e) {

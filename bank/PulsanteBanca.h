@@ -10,8 +10,10 @@ class PulsanteBanca : public QAbstractButton {
   public:
     PulsanteBanca(int tag, const QString& nome, QWidget* genitore);
 
-    // The index of the button's pictures in pButtonOff and pButtonOn.
+    // The index of the button's pictures in pButtonOff and pButtonOn, which is also its
+    // role: the name a screen reader says follows it.
     int Tag;
+    void ImpostaTag(int tag);
     void ImpostaImmagine(const QImage& immagine);
     void ImpostaImmagineDisabilitata(const QImage& immagine);
     const QImage& Immagine() const { return immagine; }
@@ -24,6 +26,8 @@ class PulsanteBanca : public QAbstractButton {
   protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    // Enter and Space press the plaque that has the focus.
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     QImage immagine;

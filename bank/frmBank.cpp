@@ -9,9 +9,11 @@
 #include "bank/FinestraStatistiche.h"
 #include "bank/PulsanteBanca.h"
 #include "bank/TempoGioco.h"
+#include "core/AnelloFuoco.h"
 #include "core/Cartella.h"
 #include "core/Densita.h"
 #include "core/Formato.h"
+#include "core/PulsanteAccessibile.h"
 #include "core/Segnalazioni.h"
 #include "core/Sorte.h"
 #include "history/ArchivioStorico.h"
@@ -19,6 +21,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,16 +67,36 @@ QLineEdit* Campo(QWidget* genitore, const QRect& dove, const QString& nome) {
     return c;
 }
 
-// A label used as a button: it tells when the mouse is over it and when it is clicked.
+// A label used as a button: it tells when the mouse is over it and when it is clicked, and
+// Tab, Space and Enter work it as well.
 class EtichettaPulsante : public QLabel {
+    Q_OBJECT
   public:
     EtichettaPulsante(QWidget* genitore, std::function<void()> sopra, std::function<void()> clic)
         : QLabel(genitore), sopra(std::move(sopra)), clic(std::move(clic)) {
+        SegnaComePulsante(this);
         setMouseTracking(true);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
     }
 
+  public slots:
+    void Premi() { clic(); }
+
   protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (hasFocus()) {
+            QPainter p(this);
+            DipingiAnelloFuoco(p, QRectF(rect()), width() / 2.0);
+        }
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            clic();
+        else
+            QLabel::keyPressEvent(e);
+    }
     void mouseMoveEvent(QMouseEvent*) override { sopra(); }
     void mousePressEvent(QMouseEvent*) override { premuto = true; }
     void mouseReleaseEvent(QMouseEvent* e) override {
@@ -173,6 +196,11 @@ void frmBank::CreaControlli() {
     pal.setColor(QPalette::Disabled, QPalette::HighlightedText, QColor(240, 230, 210));
     Conto->setPalette(pal);
     connect(Conto, &QListWidget::currentRowChanged, this, [this] { Conto_Click(); });
+    setAccessibleName(tr("Banca di Quadrivo"));
+    Conto->setAccessibleName(tr("Conti"));
+    Cognome->setAccessibleName(tr("Cognome"));
+    Nome->setAccessibleName(tr("Nome"));
+    DescriviDettagli();
 
     auto pulsante = [this](int tag, const QString& nome, int riga) {
         auto* b = new PulsanteBanca(tag, nome, this);
@@ -203,6 +231,7 @@ void frmBank::CreaControlli() {
     buttAbout->setObjectName(QStringLiteral("buttAbout"));
     buttAbout->setGeometry(Banca::RettAbout);
     buttAbout->setToolTip(tr("Informazioni"));
+    buttAbout->setAccessibleName(tr("Informazioni"));
     pictImpostazioni = new QLabel(this);
     pictImpostazioni->setGeometry(Banca::RettImpostazioni);
     pictImpostazioni->setPixmap(QPixmap::fromImage(DisegniBanca().pictImpostazioni));
@@ -212,6 +241,7 @@ void frmBank::CreaControlli() {
     buttImpostazioni->setObjectName(QStringLiteral("buttImpostazioni"));
     buttImpostazioni->setGeometry(Banca::RettImpostazioni);
     buttImpostazioni->setToolTip(tr("Impostazioni (Ctrl+,)"));
+    buttImpostazioni->setAccessibleName(tr("Impostazioni (Ctrl+,)"));
     auto* scorciatoia = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this);
     connect(scorciatoia, &QShortcut::activated, this, &frmBank::ImpostazioniRichieste);
     pictStatistiche = new QLabel(this);
@@ -226,6 +256,16 @@ void frmBank::CreaControlli() {
     buttStatistiche->setAccessibleName(tr("Statistiche e storico del conto"));
     auto* statistiche = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
     connect(statistiche, &QShortcut::activated, this, [this] { ApriStatistiche(); });
+
+    // The keyboard's order: the list and the card, the commands, then the corner buttons.
+    QWidget* precedente = Conto;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Cognome, Nome, NuovaPartita, NuovoConto, EliminaConto,
+                                         Classifica, Esci, buttStatistiche, buttImpostazioni,
+                                          buttAbout}) {
+        setTabOrder(precedente, w);
+        precedente = w;
+    }
 
     containerCodice = new ContainerCodice(this);
     connect(containerCodice, &ContainerCodice::Chiuso, this, &frmBank::AbilitaComandi);
@@ -306,6 +346,7 @@ void frmBank::Conto_Click() {
     MostraDettagli();
     MinutiGiocati = MinutiDiGioco(Corrente.OreGioco, Corrente.MinutiGioco);
     Tempo->setText(TempoInParole(Corrente.OreGioco, Corrente.MinutiGioco));
+    DescriviDettagli();
     CodiceInserito.clear();
     NuovaPartita->setEnabled(true);
     EliminaConto->setEnabled(true);
@@ -319,6 +360,7 @@ void frmBank::MostraDettagli() {
     Saldo->setText(DisegnoBanca::TestoSaldo(Corrente.Saldo));
     Creazione->setText(Corrente.DataCreazione);
     Ultimo->setText(Corrente.DataUltimaPartita);
+    DescriviDettagli();
 }
 
 void frmBank::SvuotaDettagli() {
@@ -326,6 +368,19 @@ void frmBank::SvuotaDettagli() {
         c->clear();
     for (QLabel* e : {Saldo, Creazione, Ultimo, Tempo})
         e->clear();
+    DescriviDettagli();
+}
+
+// The card's figures are bare numbers and dates: a reader says what each one is.
+void frmBank::DescriviDettagli() {
+    const auto descrivi = [](QLabel* e, const QString& nome) {
+        e->setAccessibleName(e->text().isEmpty() ? nome
+                                                 : QStringLiteral("%1: %2").arg(nome, e->text()));
+    };
+    descrivi(Saldo, tr("Saldo in euro"));
+    descrivi(Creazione, tr("Conto aperto il"));
+    descrivi(Ultimo, tr("Ultima partita"));
+    descrivi(Tempo, tr("Tempo di gioco"));
 }
 
 void frmBank::NessunConto() {
@@ -371,7 +426,7 @@ void frmBank::AbilitaComandi() {
 
 void frmBank::ImpostaRuolo(PulsanteBanca* pulsante, int tag) {
     const ArtworkBanca& d = DisegniBanca();
-    pulsante->Tag = tag;
+    pulsante->ImpostaTag(tag);
     pulsante->ImpostaImmagine(PulsanteAcceso == pulsante ? d.pButtonOn[tag] : d.pButtonOff[tag]);
     pulsante->ImpostaImmagineDisabilitata(d.Disabilitato[tag]);
 }
@@ -518,3 +573,5 @@ void frmBank::mouseReleaseEvent(QMouseEvent*) {
         unsetCursor();
     }
 }
+
+#include "frmBank.moc"

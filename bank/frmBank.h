@@ -151,6 +151,7 @@ class frmBank : public QDialog {
     QListWidgetItem* AggiungiRiga(const QString& testo);
     void MostraDettagli();
     void SvuotaDettagli();
+    void DescriviDettagli();
     void NessunConto();
     void Illumina(PulsanteBanca* pulsante);
     void Spegni();

@@ -62,6 +62,34 @@ QString Carte(const char* testo, int quante) {
     return QCoreApplication::translate("Parole", testo, nullptr, quante);
 }
 
+// A single card's rank, by its value 1 (ace) .. 13 (king); the ranks below seven are not in
+// the deck.
+constexpr std::array<const char*, 14> NomiCarte{
+    "",
+    QT_TRANSLATE_NOOP("Parole", "asso"),
+    "",
+    "",
+    "",
+    "",
+    "",
+    QT_TRANSLATE_NOOP("Parole", "sette"),
+    QT_TRANSLATE_NOOP("Parole", "otto"),
+    QT_TRANSLATE_NOOP("Parole", "nove"),
+    QT_TRANSLATE_NOOP("Parole", "dieci"),
+    QT_TRANSLATE_NOOP("Parole", "fante"),
+    QT_TRANSLATE_NOOP("Parole", "donna"),
+    QT_TRANSLATE_NOOP("Parole", "re"),
+};
+
+// The suits by their number: hearts, diamonds, clubs, spades.
+constexpr std::array<const char*, 5> NomiSemi{
+    "",
+    QT_TRANSLATE_NOOP("Parole", "cuori"),
+    QT_TRANSLATE_NOOP("Parole", "quadri"),
+    QT_TRANSLATE_NOOP("Parole", "fiori"),
+    QT_TRANSLATE_NOOP("Parole", "picche"),
+};
+
 QString Euro(int64_t importo) {
     return FormatoImporto(importo);
 }
@@ -153,6 +181,27 @@ QString Soldi(int64_t importo) {
 
 QString Piatto(int64_t importo) {
     return Tr(QT_TRANSLATE_NOOP("Parole", " € %1 ")).arg(FormatoImporto(importo));
+}
+
+QString NomeCarta(int valore, int seme) {
+    if (valore < 1 || valore > 13 || seme < 1 || seme > 4 ||
+        !*NomiCarte[static_cast<size_t>(valore)])
+        return {};
+    return Tr("%1 di %2")
+        .arg(Tr(NomiCarte[static_cast<size_t>(valore)]), Tr(NomiSemi[static_cast<size_t>(seme)]));
+}
+
+QString AperturaMinima(int64_t punteggio) {
+    switch (punteggio) {
+    case 240:
+        return Tr("coppia di donne");
+    case 280:
+        return Tr("coppia di re");
+    case 320:
+        return Tr("coppia d'assi");
+    default:
+        return Tr("coppia di fanti");
+    }
 }
 
 QString Testo(const char* testo) {

@@ -23,6 +23,10 @@ QString Detto(const EventoGioco& parla);
 // Money on the table's labels: "€ 1.250" for a seat, " € 1.250 " for the pot and last bet.
 QString Soldi(int64_t importo);
 QString Piatto(int64_t importo);
+// A card in words: "asso di cuori", "dieci di picche" (rank 1 ace, 7..13; suit 1..4).
+QString NomeCarta(int valore, int seme);
+// The minimum opening score (200, 240, 280, 320) as the pair it asks for: "coppia di fanti".
+QString AperturaMinima(int64_t punteggio);
 // A name as the table shows it: "anna" -> "Anna".
 QString NomeMostrato(const QString& nome);
 // A notice or question of the rules, translated; the rules mark each of their texts with

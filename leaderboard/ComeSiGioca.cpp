@@ -12,9 +12,10 @@ QString TestoComeSiGioca() {
         "quadri, fiori, picche.</p>"
         "<p style='margin-top:6px'><b>Apertura</b>: serve almeno una coppia di fanti. Dopo "
         "una mano che nessuno apre servono le donne, poi i re, poi gli assi.</p>"
-        "<p style='margin-top:6px'><b>Comandi</b>: clic su una riga della barra dei comandi "
-        "per giocarla; frecce su e giù per scegliere la riga, Invio per giocarla. Nel cambio, "
-        "clic destro o doppio clic su una carta, oppure i tasti da 1 a 5, per segnarla da "
-        "cambiare. Trascina una carta per riordinare la mano, il tavolo per spostare la "
-        "finestra. Esc chiede di terminare la partita.</p>");
+        "<p style='margin-top:6px'><b>Comandi</b>: clic su una riga della barra dei comandi, "
+        "o frecce su e giù e Invio, per giocarla. Nel cambio, clic destro o doppio clic su una "
+        "carta, o i tasti da 1 a 5, per segnarla da cambiare. Trascina una carta per "
+        "riordinare la mano, il tavolo per spostare la finestra. Esc chiede di terminare la "
+        "partita. Lettore di schermo: Tab e Spazio; M mano, S soldi, U ultima azione, A "
+        "apertura minima.</p>");
 }

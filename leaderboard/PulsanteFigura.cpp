@@ -1,5 +1,6 @@
 #include "leaderboard/PulsanteFigura.h"
 
+#include "core/AnelloFuoco.h"
 #include "core/Densita.h"
 
 #include <QMouseEvent>
@@ -8,7 +9,8 @@
 PulsanteFigura::PulsanteFigura(QWidget* genitore) : QAbstractButton(genitore) {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the keyboard where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PulsanteFigura::ImpostaFigura(const QImage& nuova) {
@@ -22,6 +24,8 @@ void PulsanteFigura::paintEvent(QPaintEvent*) {
     const QPoint angolo((width() - lato.width()) / 2, (height() - lato.height()) / 2);
     // Pressed, the picture sinks by a pixel.
     Dipingi(p, angolo + (isDown() ? QPoint(1, 1) : QPoint()), figura);
+    if (hasFocus())
+        DipingiAnelloFuoco(p, QRectF(QPointF(angolo), QSizeF(lato)), 6);
 }
 
 void PulsanteFigura::mouseMoveEvent(QMouseEvent* e) {

@@ -61,6 +61,8 @@ frmClassifica::frmClassifica(int32_t punteggio, const QString& nome, QWidget* ge
     Command1 = new PulsanteFigura(this);
     Command1->setGeometry(640, 557, 92, 35);
     Command1->setToolTip(tr("Chiudi"));
+    Command1->setAccessibleName(tr("Chiudi"));
+    setAccessibleName(tr("Classifica"));
     Command1->ImpostaFigura(pButtonOff);
     connect(Command1, &PulsanteFigura::clicked, this, &QDialog::accept);
     connect(Command1, &PulsanteFigura::Sopra, this, [this] {

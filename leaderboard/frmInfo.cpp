@@ -67,6 +67,9 @@ frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
     // Moves over the page reach the window, which gives the buttons their colour back.
     labRegole->setAttribute(Qt::WA_TransparentForMouseEvents);
     labRegole->hide();
+    // The page is read by its text: a name would stand in for it.
+    labRegole->setAccessibleDescription(tr("Come si gioca"));
+    setAccessibleName(tr("Informazioni"));
 
     Command1 = new PulsanteColorato(QStringLiteral("Ok"), ColoreOk, this);
     Command1->setGeometry(312, 448, 109, 28);
@@ -80,7 +83,8 @@ frmInfo::frmInfo(bool avvioProgramma, const Sorte& sorte, QWidget* genitore)
     buttRegole->setGeometry(79, 448, 150, 28);
     buttRegole->setFont(DisegniWeb::Arial(14));
     buttRegole->setAutoDefault(false);
-    buttRegole->setFocusPolicy(Qt::NoFocus); // Enter always means "Ok"
+    // Tab reaches it and Space opens the page; Enter always means "Ok".
+    buttRegole->setFocusPolicy(Qt::TabFocus);
     connect(buttRegole, &QPushButton::clicked, this,
             [this] { MostraRegole(labRegole->isHidden()); });
     connect(buttRegole, &PulsanteColorato::Sopra, this,

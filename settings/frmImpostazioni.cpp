@@ -57,6 +57,7 @@ void Segna(QLineEdit* casella, bool valido) {
 frmImpostazioni::frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::FramelessWindowHint), imp(impostazioni) {
     setWindowTitle(tr("Impostazioni"));
+    setAccessibleName(tr("Impostazioni"));
     setFixedSize(Dimensione);
     setMask(DisegniWeb::MascheraFinestra(Dimensione));
     // Texts on the felt are white; the boxes keep dark marks on their light ground.

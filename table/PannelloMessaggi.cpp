@@ -79,6 +79,8 @@ PannelloMessaggi::PannelloMessaggi(const Artwork& disegni, QWidget* finestra) : 
     Colloca(Annulla, QPoint(56, RigaPulsanti));
     connect(Ok, &QPushButton::clicked, this, &PannelloMessaggi::OkClic);
     connect(Annulla, &QPushButton::clicked, this, &PannelloMessaggi::AnnullaClic);
+    setAccessibleName(tr("Messaggio"));
+    BoxTesto->setAccessibleName(tr("Importo in euro"));
 
     Timer1.setInterval(2000);
     Timer1.setSingleShot(true);
@@ -139,6 +141,12 @@ QString PannelloMessaggi::MostraMessaggio(const QString& testo, int m, const QSt
     frameMessageTesto->setText(testo);
     frameMessageTesto2->setText(testo);
     Disponi(m);
+    // The focus lands on a button or the amount box: the reader says the message with it.
+    setAccessibleDescription(testo);
+    for (QWidget* w : std::initializer_list<QWidget*>{Ok, Annulla, BoxTesto})
+        w->setAccessibleDescription(testo);
+    if (Annuncia)
+        Annuncia(testo);
     if (m == MessaggioAvviso || m == MessaggioFisso || m == MessaggioDomanda)
         SegnalazioniCorrenti().Beep();
 

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 class Forma;
 class QKeyEvent;
@@ -26,6 +27,8 @@ class PannelloMessaggi : public QFrame {
     QPushButton* Ok = nullptr;
     QPushButton* Annulla = nullptr;
     QTimer Timer1; // closes a panel without buttons
+    // Each message as it shows, for the screen reader.
+    std::function<void(const QString&)> Annuncia;
 
     // Shows the text in that mode (TipoMessaggio), the amount box starting with the
     // proposal, and returns once the panel has been hidden again: "1" for Ok or Si, "0" for

@@ -1,9 +1,12 @@
 #include "table/PannelloRegistro.h"
 
+#include "core/AnelloFuoco.h"
+#include "core/PulsanteAccessibile.h"
 #include "table/ScalaTavolo.h"
 #include "table/Stile.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,6 +27,7 @@ const QColor TestoMano(246, 214, 96);
 
 PannelloRegistro::PannelloRegistro(QWidget* tavolo) : QWidget(tavolo) {
     Colloca(this, Area);
+    setAccessibleName(tr("Registro della partita"));
     setAttribute(Qt::WA_TranslucentBackground);
     setToolTip(tr("Registro della partita (L)"));
     hide();
@@ -31,6 +35,8 @@ PannelloRegistro::PannelloRegistro(QWidget* tavolo) : QWidget(tavolo) {
 
 void PannelloRegistro::Aggiungi(const RigaRegistro& riga) {
     righe.push_back(riga);
+    // A reader finds the newest line in the strip's description.
+    setAccessibleDescription(riga.Testo);
     // Scrolled back, the same lines stay in view while new ones come in below.
     if (indietro > 0)
         ++indietro;
@@ -101,8 +107,11 @@ void PannelloRegistro::paintEvent(QPaintEvent*) {
 }
 
 PulsanteRegistro::PulsanteRegistro(QWidget* tavolo) : QWidget(tavolo) {
+    SegnaComePulsante(this);
     Colloca(this, QRect(916, 15, 21, 21));
     setToolTip(tr("Registro della partita (L)"));
+    setAccessibleName(tr("Registro della partita (L)"));
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::PointingHandCursor);
 }
@@ -131,6 +140,15 @@ void PulsanteRegistro::paintEvent(QPaintEvent*) {
         const qreal y = faccia.center().y() + i * 3.2;
         p.drawLine(QPointF(x0, y), QPointF(i == 1 ? (x0 + x1) / 2 : x1, y));
     }
+    if (hasFocus())
+        DipingiAnelloFuoco(p, QRectF(rect()), width() / 2.0);
+}
+
+void PulsanteRegistro::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        Premi();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 void PulsanteRegistro::enterEvent(QEnterEvent*) {

@@ -41,8 +41,13 @@ class PulsanteRegistro : public QWidget {
   signals:
     void Clic();
 
+  public slots:
+    // A click without the mouse: Space or Enter while it has the focus, a reader's press.
+    void Premi() { emit Clic(); }
+
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

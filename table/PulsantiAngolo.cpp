@@ -1,15 +1,38 @@
 #include "table/PulsantiAngolo.h"
 
+#include "core/AnelloFuoco.h"
+#include "core/PulsanteAccessibile.h"
 #include "table/Artwork.h"
 #include "table/ScalaTavolo.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 PulsanteAngolo::PulsanteAngolo(const QString& suggerimento, QWidget* genitore) : QLabel(genitore) {
+    SegnaComePulsante(this);
     setToolTip(suggerimento);
+    setAccessibleName(suggerimento);
     setMouseTracking(true);
+    // Reached by the table's own Tab round, never by a click.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PulsanteAngolo::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (hasFocus()) {
+        QPainter p(this);
+        DipingiAnelloFuoco(p, QRectF(rect()), width() / 2.0);
+    }
+}
+
+void PulsanteAngolo::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        Premi();
+    else
+        QLabel::keyPressEvent(e);
 }
 
 void PulsanteAngolo::mouseMoveEvent(QMouseEvent*) {

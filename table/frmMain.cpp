@@ -2,12 +2,18 @@
 
 #include "core/Densita.h"
 #include "game/Abbandono.h"
+#include "table/AccessibileTavolo.h"
+#include "table/Annunci.h"
+#include "table/AnnunciTavolo.h"
 #include "table/Artwork.h"
 #include "table/BarraComandi.h"
+#include "table/Disposizione.h"
 #include "table/EtichetteTavolo.h"
 #include "table/FinestreEsterne.h"
 #include "table/Fumetto.h"
+#include "table/FuocoTavolo.h"
 #include "table/Lampeggio.h"
+#include "table/ModelloAccessibile.h"
 #include "table/MouseTavolo.h"
 #include "table/PannelloMessaggi.h"
 #include "table/PannelloRegistro.h"
@@ -21,6 +27,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMoveEvent>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -47,6 +54,7 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
     : QDialog(genitore, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       T(Vista, sorte), partita(std::move(partita)) {
+    InstallaAccessibilitaTavolo();
     Sedie.Siedi(T);
     // A window like any other: its title in the taskbar, minimised, maximised, resized; the
     // table scales to fit it. Dragging the felt still moves it.
@@ -55,6 +63,8 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
     resize(Dimensione);
     ApplicaScala(this, scala);
     setFocusPolicy(Qt::StrongFocus);
+    // The table itself holds the keyboard when it shows, not the first corner button.
+    setFocus();
     setMouseTracking(true);
     // paintEvent covers every pixel from the image: nothing to clear beforehand.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -110,6 +120,91 @@ frmMain::frmMain(Procedura partita, Sorte& sorte, QWidget* genitore)
     Vista.Collega(T, PartiTavolo{this, Etichette.get(), Tool, Fumetti.get(), frameMessage,
                                  Lampeggi.get(), Pittore.get(), Presa.get()});
     Vista.Aggiungi(&Registro);
+    PreparaAccessibilita();
+}
+
+void frmMain::PreparaAccessibilita() {
+    setAccessibleName(tr("Tavolo da gioco"));
+    Accessibile = new ModelloAccessibile(T, this);
+    Voce = new Annunci(this);
+    Cronista = std::make_unique<AnnunciTavolo>(T, *Accessibile, *Voce);
+    // The model first: the announcements read the table's words from it.
+    Vista.Aggiungi(Accessibile);
+    Vista.Aggiungi(Cronista.get());
+    frameMessage->Annuncia = [this](const QString& testo) { Voce->Di(testo); };
+
+    Accessibile->Rettangolo = [this](const OggettoTavolo* o) -> QRect {
+        switch (o->Genere) {
+        case OggettoTavolo::Posto:
+            return Etichette->NomeFront[static_cast<size_t>(o->Indice - 1)]->geometry().united(
+                Etichette->LSoldi[static_cast<size_t>(o->Indice - 1)]->geometry());
+        case OggettoTavolo::Mano:
+            return {XCarta(1, 1), PosizioneCarte[1].Y, LarghezzaMano, AltezzaCarta};
+        case OggettoTavolo::Carta: {
+            // Only the last card shows whole; the others show their left strip.
+            const int larghezza = o->Indice == 5 ? LarghezzaCarta : PassoCarte;
+            return {XCarta(1, o->Indice), PosizioneCarte[1].Y, larghezza, AltezzaCarta};
+        }
+        case OggettoTavolo::Piatto:
+            return Etichette->LPiatto->geometry();
+        case OggettoTavolo::Ultima:
+            return Etichette->LUltima->geometry();
+        case OggettoTavolo::Apertura:
+            return Etichette->LPiatto->geometry().united(Etichette->LUltima->geometry());
+        case OggettoTavolo::Comando:
+            return Tool->Comando[static_cast<size_t>(o->Indice)]->geometry().translated(
+                Tool->pos());
+        }
+        return {};
+    };
+    Fuoco = new FuocoTavolo(*Accessibile, this);
+    Fuoco->Pulsanti = {ApriRegistro, Angolo->buttImpostazioni, Angolo->buttAbout, Angolo->buttEsci};
+    Fuoco->Preso = [this](OggettoTavolo* o) {
+        if (o->Genere == OggettoTavolo::Comando && T.ToolVisibile && T.Turno == 1 &&
+            Tool->Evidenziata() != o->Indice)
+            Tool->Evidenzia(o->Indice);
+    };
+    Accessibile->Scegli = [this](int riga) { Tastiera->ScegliRiga(riga); };
+    Accessibile->Segna = [this](int posizione) { Tastiera->SegnaCarta(posizione); };
+    Accessibile->Focalizza = [this](OggettoTavolo* o) { Fuoco->Focalizza(o); };
+    Tastiera->EvidenzaSpostata = [this] {
+        const int riga = Tool->Evidenziata();
+        if (riga >= 0)
+            Fuoco->Focalizza(Accessibile->Oggetto(OggettoTavolo::Comando, riga));
+    };
+    Tastiera->Attiva = [this] {
+        const OggettoTavolo* o = Accessibile->Fuoco;
+        if (!o || !hasFocus())
+            return;
+        if (o->Genere == OggettoTavolo::Comando)
+            Tastiera->ScegliRiga(o->Indice);
+        else if (o->Genere == OggettoTavolo::Carta)
+            Tastiera->SegnaCarta(o->Indice);
+    };
+    Tastiera->Chiedi = [this](TastieraTavolo::Domanda d) {
+        switch (d) {
+        case TastieraTavolo::Domanda::Mano:
+            Voce->Di(Accessibile->TestoMano());
+            break;
+        case TastieraTavolo::Domanda::Soldi:
+            Voce->Di(Accessibile->TestoSoldi());
+            break;
+        case TastieraTavolo::Domanda::UltimaAzione:
+            Voce->Di(Accessibile->UltimaAzione().isEmpty() ? tr("Nessuna azione in questa mano.")
+                                                           : Accessibile->UltimaAzione());
+            break;
+        case TastieraTavolo::Domanda::Apertura:
+            Voce->Di(Accessibile->TestoApertura());
+            break;
+        }
+    };
+    SegnalaCambiamenti(*Accessibile);
+}
+
+bool frmMain::focusNextPrevChild(bool avanti) {
+    if (frameMessage->Aperto() || !Fuoco)
+        return QDialog::focusNextPrevChild(avanti);
+    return Fuoco->Sposta(avanti ? +1 : -1);
 }
 
 void frmMain::PosizionaDallaBanca(int32_t bancaLeft, int32_t bancaTop) {

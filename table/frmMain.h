@@ -16,7 +16,11 @@
 #include <functional>
 #include <memory>
 
+class Annunci;
+class AnnunciTavolo;
 class BarraComandi;
+class FuocoTavolo;
+class ModelloAccessibile;
 class Sorte;
 class Lampeggio;
 class MouseTavolo;
@@ -62,6 +66,11 @@ class frmMain : public QDialog {
     RegistroMano Registro{T};
     PannelloRegistro* PannelloDelRegistro = nullptr;
     PulsanteRegistro* ApriRegistro = nullptr;
+    // What a screen reader finds on the table, what it is told, and the keyboard's round.
+    ModelloAccessibile* Accessibile = nullptr;
+    Annunci* Voce = nullptr;
+    std::unique_ptr<AnnunciTavolo> Cronista;
+    FuocoTavolo* Fuoco = nullptr;
 
     // Places the table where the bank window was left (its corner in twips), no larger than
     // the screen's free area.
@@ -100,8 +109,11 @@ class frmMain : public QDialog {
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
+    // Tab goes round the table's things rather than its widgets, while no panel is open.
+    bool focusNextPrevChild(bool avanti) override;
 
   private:
+    void PreparaAccessibilita();
     void AvviaPartita();
     // The table fitted to the window again; the pictures painted afresh when the new size
     // wants another scale of them (once no card is held, whose saved background would not

@@ -366,7 +366,8 @@ class TestInfo : public QObject {
         for (const char* parte :
              {"Il colore batte il full", "asso-sette-otto-nove-dieci è la scala più bassa",
               "decide il seme", "coppia di fanti", "clic destro o doppio clic", "da 1 a 5",
-              "Trascina una carta", "frecce", "Invio", "Esc"})
+              "Trascina una carta", "frecce", "Invio", "Esc", "Tab e Spazio", "M mano", "S soldi",
+              "U ultima azione", "A apertura minima"})
             QVERIFY2(testo.contains(QString::fromUtf8(parte)), parte);
         // The whole text fits its page, above the buttons, and fills it.
         const int altezzaTesto = f.labRegole->heightForWidth(f.labRegole->width());

@@ -1,0 +1,8 @@
+#pragma once
+// Widgets that the game draws as buttons without being buttons (a label over artwork): a
+// screen reader sees a push button with the widget's accessible name, and its press action
+// calls the widget's Premi() slot, as a click would.
+
+class QWidget;
+
+void SegnaComePulsante(QWidget* w);
