@@ -259,10 +259,9 @@ void frmBank::CreaControlli() {
 
     // The keyboard's order: the list and the card, the commands, then the corner buttons.
     QWidget* precedente = Conto;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Cognome, Nome, NuovaPartita, NuovoConto, EliminaConto,
-                                         Classifica, Esci, buttStatistiche, buttImpostazioni,
-                                          buttAbout}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Cognome, Nome, NuovaPartita, NuovoConto, EliminaConto, Classifica, Esci,
+             buttStatistiche, buttImpostazioni, buttAbout}) {
         setTabOrder(precedente, w);
         precedente = w;
     }

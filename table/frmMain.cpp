@@ -26,8 +26,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QMoveEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -138,12 +138,16 @@ void frmMain::PreparaAccessibilita() {
         case OggettoTavolo::Posto:
             return Etichette->NomeFront[static_cast<size_t>(o->Indice - 1)]->geometry().united(
                 Etichette->LSoldi[static_cast<size_t>(o->Indice - 1)]->geometry());
+        // The cards are placed in the table's own pixels, the labels are widgets already
+        // in the window's.
         case OggettoTavolo::Mano:
-            return {XCarta(1, 1), PosizioneCarte[1].Y, LarghezzaMano, AltezzaCarta};
+            return scala.Finestra(
+                QRect(XCarta(1, 1), PosizioneCarte[1].Y, LarghezzaMano, AltezzaCarta));
         case OggettoTavolo::Carta: {
             // Only the last card shows whole; the others show their left strip.
             const int larghezza = o->Indice == 5 ? LarghezzaCarta : PassoCarte;
-            return {XCarta(1, o->Indice), PosizioneCarte[1].Y, larghezza, AltezzaCarta};
+            return scala.Finestra(
+                QRect(XCarta(1, o->Indice), PosizioneCarte[1].Y, larghezza, AltezzaCarta));
         }
         case OggettoTavolo::Piatto:
             return Etichette->LPiatto->geometry();
@@ -276,6 +280,8 @@ void frmMain::Adatta() {
         scala = nuova;
         ApplicaScala(this, scala);
         frameMessage->AggiornaMaschera();
+        if (Fuoco)
+            Fuoco->Aggiorna();
     }
     const int figure = scala.ScalaFigure(devicePixelRatioF());
     if (figure != Finestra.Scala() && !Presa->InCorso())
