@@ -13,7 +13,7 @@ QString Tr(const char* testo) {
 }
 
 QString Euro(int64_t importo) {
-    return Tr("%1 €").arg(FormatoImporto(importo));
+    return Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 €")).arg(FormatoImporto(importo));
 }
 
 QString ConSegno(int64_t importo) {
@@ -26,40 +26,47 @@ namespace ParoleStatistiche {
 
 QString Quota(int64_t parte, int64_t tutto) {
     if (tutto <= 0)
-        return Tr("%1 su %2").arg(parte).arg(tutto);
+        return Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 su %2")).arg(parte).arg(tutto);
     const QString percento =
         QLocale().toString(100.0 * static_cast<double>(parte) / static_cast<double>(tutto), 'f', 1);
-    return Tr("%1 su %2 (%3 %)").arg(parte).arg(tutto).arg(percento);
+    return Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 su %2 (%3 %)"))
+        .arg(parte)
+        .arg(tutto)
+        .arg(percento);
 }
 
 QString Durata(int64_t secondi) {
     if (secondi <= 0)
-        return Tr("nessuno");
+        return Tr(QT_TRANSLATE_NOOP("Statistiche", "nessuno"));
     if (secondi < 60)
-        return Tr("meno di un minuto");
+        return Tr(QT_TRANSLATE_NOOP("Statistiche", "meno di un minuto"));
     const int64_t ore = secondi / 3600, minuti = secondi % 3600 / 60;
     if (ore == 0)
-        return Tr("%1 min.").arg(minuti);
-    const QString h = ore == 1 ? Tr("1 ora") : Tr("%1 ore").arg(ore);
-    return minuti == 0 ? h : Tr("%1 e %2 min.").arg(h).arg(minuti);
+        return Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 min.")).arg(minuti);
+    const QString h = ore == 1 ? Tr(QT_TRANSLATE_NOOP("Statistiche", "1 ora"))
+                               : Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 ore")).arg(ore);
+    return minuti == 0 ? h
+                       : Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 e %2 min.")).arg(h).arg(minuti);
 }
 
 std::vector<std::pair<QString, QString>> Cifre(const StatisticheConto& s) {
     const QString migliore =
         s.MigliorPunteggio < 0
-            ? Tr("nessuna")
+            ? Tr(QT_TRANSLATE_NOOP("Statistiche", "nessuna"))
             : (s.MigliorCarte.isEmpty() ? s.MigliorMano
-                                        : Tr("%1 (%2)").arg(s.MigliorMano, s.MigliorCarte));
+                                        : Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 (%2)"))
+                                              .arg(s.MigliorMano, s.MigliorCarte));
     return {
-        {Tr("Partite giocate"), QString::number(s.Partite)},
-        {Tr("Mani giocate"), QString::number(s.Mani)},
-        {Tr("Mani vinte"), Quota(s.ManiVinte, s.Mani)},
-        {Tr("Confronti vinti"), Quota(s.ConfrontiVinti, s.Confronti)},
-        {Tr("Miglior mano"), migliore},
-        {Tr("Piatto più grande vinto"), Euro(s.PiattoMassimo)},
-        {Tr("Vinti in tutto"), Euro(s.Vinti)},
-        {Tr("Persi in tutto"), Euro(s.Persi)},
-        {Tr("Tempo di gioco"), Durata(s.SecondiDiGioco)},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Partite giocate")), QString::number(s.Partite)},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Mani giocate")), QString::number(s.Mani)},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Mani vinte")), Quota(s.ManiVinte, s.Mani)},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Confronti vinti")),
+         Quota(s.ConfrontiVinti, s.Confronti)},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Miglior mano")), migliore},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Piatto più grande vinto")), Euro(s.PiattoMassimo)},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Vinti in tutto")), Euro(s.Vinti)},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Persi in tutto")), Euro(s.Persi)},
+        {Tr(QT_TRANSLATE_NOOP("Statistiche", "Tempo di gioco")), Durata(s.SecondiDiGioco)},
     };
 }
 
@@ -68,17 +75,20 @@ QString Data(int64_t ms) {
 }
 
 QString Risultato(const PartitaStorica& p) {
-    return p.Chiusa ? ConSegno(p.Risultato) : Tr("non conclusa");
+    return p.Chiusa ? ConSegno(p.Risultato) : Tr(QT_TRANSLATE_NOOP("Statistiche", "non conclusa"));
 }
 
 QString TitoloMano(const ManoStorica& m) {
-    return Tr("Mano %1: %2").arg(m.Numero).arg(ConSegno(m.Differenza));
+    return Tr(QT_TRANSLATE_NOOP("Statistiche", "Mano %1: %2"))
+        .arg(m.Numero)
+        .arg(ConSegno(m.Differenza));
 }
 
 QString TestoMano(const ManoStorica& m) {
     QStringList righe = m.Righe;
     if (!m.CarteUmano.isEmpty())
-        righe << Tr("Le tue carte: %1 (%2)").arg(m.CarteUmano, m.ManoUmano);
+        righe << Tr(QT_TRANSLATE_NOOP("Statistiche", "Le tue carte: %1 (%2)"))
+                     .arg(m.CarteUmano, m.ManoUmano);
     return righe.join(QLatin1Char('\n'));
 }
 

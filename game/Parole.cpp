@@ -187,20 +187,20 @@ QString NomeCarta(int valore, int seme) {
     if (valore < 1 || valore > 13 || seme < 1 || seme > 4 ||
         !*NomiCarte[static_cast<size_t>(valore)])
         return {};
-    return Tr("%1 di %2")
+    return Tr(QT_TRANSLATE_NOOP("Parole", "%1 di %2"))
         .arg(Tr(NomiCarte[static_cast<size_t>(valore)]), Tr(NomiSemi[static_cast<size_t>(seme)]));
 }
 
 QString AperturaMinima(int64_t punteggio) {
     switch (punteggio) {
     case 240:
-        return Tr("coppia di donne");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "coppia di donne"));
     case 280:
-        return Tr("coppia di re");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "coppia di re"));
     case 320:
-        return Tr("coppia d'assi");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "coppia d'assi"));
     default:
-        return Tr("coppia di fanti");
+        return Tr(QT_TRANSLATE_NOOP("Parole", "coppia di fanti"));
     }
 }
 

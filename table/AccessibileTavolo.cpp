@@ -202,10 +202,12 @@ class AccessibileFinestraTavolo : public QAccessibleWidget {
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return Tr("Tavolo da gioco");
+            return Tr(QT_TRANSLATE_NOOP("Accessibile", "Tavolo da gioco"));
         if (t == QAccessible::Description)
-            return Tr("Tab passa da una cosa all'altra del tavolo; M legge la mano, S piatto e "
-                      "soldi, U l'ultima azione, A l'apertura minima");
+            return Tr(QT_TRANSLATE_NOOP(
+                "Accessibile",
+                "Tab passa da una cosa all'altra del tavolo; M legge la mano, S piatto e "
+                "soldi, U l'ultima azione, A l'apertura minima"));
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return static_cast<int>(Figli(widget()).size()); }

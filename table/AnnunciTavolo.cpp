@@ -35,7 +35,8 @@ void AnnunciTavolo::Evento(const EventoGioco& e) {
     switch (e.Tipo) {
     case TipoEvento::DistribuzioneFinita:
         if (modello.Presente(modello.Oggetto(OggettoTavolo::Carta, 1)))
-            annunci.Di(Tr("Carte distribuite. %1").arg(modello.TestoMano()));
+            annunci.Di(Tr(QT_TRANSLATE_NOOP("Accessibile", "Carte distribuite. %1"))
+                           .arg(modello.TestoMano()));
         break;
     case TipoEvento::ScopertaIniziata:
         nuovaMano = e.Posto == 1;
@@ -43,7 +44,8 @@ void AnnunciTavolo::Evento(const EventoGioco& e) {
     case TipoEvento::ManoAggiornata:
         if (nuovaMano && e.Posto == 1) {
             nuovaMano = false;
-            annunci.Di(Tr("Nuove carte. %1").arg(modello.TestoMano()));
+            annunci.Di(
+                Tr(QT_TRANSLATE_NOOP("Accessibile", "Nuove carte. %1")).arg(modello.TestoMano()));
         }
         break;
     case TipoEvento::Turno:

@@ -14,7 +14,7 @@ QString Tr(const char* testo) {
 }
 
 QString Euro(int64_t importo) {
-    return Tr("%1 €").arg(FormatoImporto(importo));
+    return Tr(QT_TRANSLATE_NOOP("Accessibile", "%1 €")).arg(FormatoImporto(importo));
 }
 
 } // namespace
@@ -204,34 +204,39 @@ QString ModelloAccessibile::Nome(const OggettoTavolo* o) const {
     case OggettoTavolo::Posto: {
         const StatoPosto& p = posti[static_cast<size_t>(o->Indice)];
         if (!p.Seduto)
-            return p.Nome.isEmpty() ? QString() : Tr("%1, ha lasciato il tavolo").arg(p.Nome);
+            return p.Nome.isEmpty()
+                       ? QString()
+                       : Tr(QT_TRANSLATE_NOOP("Accessibile", "%1, ha lasciato il tavolo"))
+                             .arg(p.Nome);
         QStringList parti{p.Nome, Euro(p.Soldi)};
         if (p.Rinuncia)
-            parti << Tr("ha rinunciato");
+            parti << Tr(QT_TRANSLATE_NOOP("Accessibile", "ha rinunciato"));
         else if (p.Carte)
-            parti << Tr("in gioco");
+            parti << Tr(QT_TRANSLATE_NOOP("Accessibile", "in gioco"));
         else
-            parti << Tr("fuori dalla mano");
+            parti << Tr(QT_TRANSLATE_NOOP("Accessibile", "fuori dalla mano"));
         if (p.Carte && !p.Rinuncia && p.Soldi == 0)
-            parti << Tr("tutto in gioco");
+            parti << Tr(QT_TRANSLATE_NOOP("Accessibile", "tutto in gioco"));
         if (mazziere == o->Indice)
-            parti << Tr("mazziere");
+            parti << Tr(QT_TRANSLATE_NOOP("Accessibile", "mazziere"));
         return parti.join(QStringLiteral(", "));
     }
     case OggettoTavolo::Mano:
-        return Tr("La tua mano");
+        return Tr(QT_TRANSLATE_NOOP("Accessibile", "La tua mano"));
     case OggettoTavolo::Carta: {
         const StatoCarta& c = carte[static_cast<size_t>(o->Indice)];
         if (c.Stato == StatoNonDisegnata)
             return {};
         const bool faccia = c.Stato == StatoFaccia || c.Stato == StatoFacciaSelezionata;
-        const QString carta = faccia ? Parole::NomeCarta(c.Valore, c.Seme) : Tr("carta coperta");
-        return Segnata(o) ? Tr("%1, da cambiare").arg(carta) : carta;
+        const QString carta = faccia ? Parole::NomeCarta(c.Valore, c.Seme)
+                                     : Tr(QT_TRANSLATE_NOOP("Accessibile", "carta coperta"));
+        return Segnata(o) ? Tr(QT_TRANSLATE_NOOP("Accessibile", "%1, da cambiare")).arg(carta)
+                          : carta;
     }
     case OggettoTavolo::Piatto:
-        return Tr("Piatto: %1").arg(Euro(piatto));
+        return Tr(QT_TRANSLATE_NOOP("Accessibile", "Piatto: %1")).arg(Euro(piatto));
     case OggettoTavolo::Ultima:
-        return Tr("Puntata da pareggiare: %1").arg(Euro(ultima));
+        return Tr(QT_TRANSLATE_NOOP("Accessibile", "Puntata da pareggiare: %1")).arg(Euro(ultima));
     case OggettoTavolo::Apertura:
         return TestoApertura();
     case OggettoTavolo::Comando:
@@ -251,11 +256,15 @@ QString ModelloAccessibile::Descrizione(const OggettoTavolo* o) const {
         return Tr(Lati[o->Indice]);
     }
     case OggettoTavolo::Carta:
-        return Cambio() ? Tr("Carta %1 di 5: il tasto %1 la segna per il cambio").arg(o->Indice)
-                        : Tr("Carta %1 di 5").arg(o->Indice);
+        return Cambio() ? Tr(QT_TRANSLATE_NOOP("Accessibile",
+                                               "Carta %1 di 5: il tasto %1 la segna per il cambio"))
+                              .arg(o->Indice)
+                        : Tr(QT_TRANSLATE_NOOP("Accessibile", "Carta %1 di 5")).arg(o->Indice);
     case OggettoTavolo::Comando:
-        return Ammesso(o) ? Tr("Comando %1 di 3").arg(o->Indice + 1)
-                          : Tr("Comando %1 di 3, non ammesso ora").arg(o->Indice + 1);
+        return Ammesso(o)
+                   ? Tr(QT_TRANSLATE_NOOP("Accessibile", "Comando %1 di 3")).arg(o->Indice + 1)
+                   : Tr(QT_TRANSLATE_NOOP("Accessibile", "Comando %1 di 3, non ammesso ora"))
+                         .arg(o->Indice + 1);
     case OggettoTavolo::Mano:
         return TestoMano();
     default:
@@ -270,22 +279,24 @@ QString ModelloAccessibile::TestoMano() const {
             nomi << Nome(o);
     }
     if (nomi.isEmpty())
-        return Tr("Non hai carte in mano.");
-    return Tr("La tua mano: %1.").arg(nomi.join(QStringLiteral("; ")));
+        return Tr(QT_TRANSLATE_NOOP("Accessibile", "Non hai carte in mano."));
+    return Tr(QT_TRANSLATE_NOOP("Accessibile", "La tua mano: %1."))
+        .arg(nomi.join(QStringLiteral("; ")));
 }
 
 QString ModelloAccessibile::TestoSoldi() const {
-    QStringList parti{Tr("Piatto: %1").arg(Euro(piatto))};
+    QStringList parti{Tr(QT_TRANSLATE_NOOP("Accessibile", "Piatto: %1")).arg(Euro(piatto))};
     for (int s = 1; s <= 4; ++s) {
         const StatoPosto& p = posti[static_cast<size_t>(s)];
         if (p.Seduto)
-            parti << Tr("%1 %2").arg(p.Nome, Euro(p.Soldi));
+            parti << Tr(QT_TRANSLATE_NOOP("Accessibile", "%1 %2")).arg(p.Nome, Euro(p.Soldi));
     }
     return parti.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 QString ModelloAccessibile::TestoApertura() const {
-    return Tr("Apertura minima: %1").arg(Parole::AperturaMinima(apertura));
+    return Tr(QT_TRANSLATE_NOOP("Accessibile", "Apertura minima: %1"))
+        .arg(Parole::AperturaMinima(apertura));
 }
 
 QString ModelloAccessibile::TestoComandi() const {
@@ -296,8 +307,10 @@ QString ModelloAccessibile::TestoComandi() const {
         else if (r.Codice < 0)
             negati << r.Testo;
     }
-    QString testo = Tr("Tocca a te: %1.").arg(ammessi.join(QStringLiteral(", ")));
+    QString testo = Tr(QT_TRANSLATE_NOOP("Accessibile", "Tocca a te: %1."))
+                        .arg(ammessi.join(QStringLiteral(", ")));
     if (!negati.isEmpty())
-        testo += QLatin1Char(' ') + Tr("Non ammesso: %1.").arg(negati.join(QStringLiteral(", ")));
+        testo += QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("Accessibile", "Non ammesso: %1."))
+                                        .arg(negati.join(QStringLiteral(", ")));
     return testo;
 }

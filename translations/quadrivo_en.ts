@@ -2,6 +2,129 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>Accessibile</name>
+    <message>
+        <source>Il tuo posto, in basso</source>
+        <translation>Your seat, at the bottom</translation>
+    </message>
+    <message>
+        <source>A sinistra</source>
+        <translation>On the left</translation>
+    </message>
+    <message>
+        <source>Di fronte</source>
+        <translation>Opposite</translation>
+    </message>
+    <message>
+        <source>A destra</source>
+        <translation>On the right</translation>
+    </message>
+    <message>
+        <source>Tavolo da gioco</source>
+        <translation>Card table</translation>
+    </message>
+    <message>
+        <source>Tab passa da una cosa all&apos;altra del tavolo; M legge la mano, S piatto e soldi, U l&apos;ultima azione, A l&apos;apertura minima</source>
+        <translation>Tab moves from one thing on the table to the next; M reads your hand, S the pot and the money, U the last action, A the minimum opening</translation>
+    </message>
+    <message>
+        <source>Carte distribuite. %1</source>
+        <translation>Cards dealt. %1</translation>
+    </message>
+    <message>
+        <source>Nuove carte. %1</source>
+        <translation>New cards. %1</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>€%1</translation>
+    </message>
+    <message>
+        <source>%1, ha lasciato il tavolo</source>
+        <translation>%1, has left the table</translation>
+    </message>
+    <message>
+        <source>ha rinunciato</source>
+        <translation>folded</translation>
+    </message>
+    <message>
+        <source>in gioco</source>
+        <translation>in the hand</translation>
+    </message>
+    <message>
+        <source>fuori dalla mano</source>
+        <translation>out of the hand</translation>
+    </message>
+    <message>
+        <source>tutto in gioco</source>
+        <translation>all in</translation>
+    </message>
+    <message>
+        <source>mazziere</source>
+        <translation>dealer</translation>
+    </message>
+    <message>
+        <source>La tua mano</source>
+        <translation>Your hand</translation>
+    </message>
+    <message>
+        <source>carta coperta</source>
+        <translation>face-down card</translation>
+    </message>
+    <message>
+        <source>%1, da cambiare</source>
+        <translation>%1, marked for the draw</translation>
+    </message>
+    <message>
+        <source>Piatto: %1</source>
+        <translation>Pot: %1</translation>
+    </message>
+    <message>
+        <source>Puntata da pareggiare: %1</source>
+        <translation>Bet to call: %1</translation>
+    </message>
+    <message>
+        <source>Carta %1 di 5: il tasto %1 la segna per il cambio</source>
+        <translation>Card %1 of 5: key %1 marks it for the draw</translation>
+    </message>
+    <message>
+        <source>Carta %1 di 5</source>
+        <translation>Card %1 of 5</translation>
+    </message>
+    <message>
+        <source>Comando %1 di 3</source>
+        <translation>Command %1 of 3</translation>
+    </message>
+    <message>
+        <source>Comando %1 di 3, non ammesso ora</source>
+        <translation>Command %1 of 3, not allowed now</translation>
+    </message>
+    <message>
+        <source>Non hai carte in mano.</source>
+        <translation>You hold no cards.</translation>
+    </message>
+    <message>
+        <source>La tua mano: %1.</source>
+        <translation>Your hand: %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Apertura minima: %1</source>
+        <translation>Minimum opening: %1</translation>
+    </message>
+    <message>
+        <source>Tocca a te: %1.</source>
+        <translation>Your turn: %1.</translation>
+    </message>
+    <message>
+        <source>Non ammesso: %1.</source>
+        <translation>Not allowed: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Banca</name>
     <message>
         <source>€ %1</source>
@@ -156,8 +279,8 @@ at the end of the match the win or loss goes to the account.</translation>
 <context>
     <name>ComeSiGioca</name>
     <message>
-        <source>&lt;p style=&apos;margin:0; font-size:large&apos;&gt;&lt;b&gt;Come si gioca&lt;/b&gt;&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;Si gioca con 32 carte, dal sette all&apos;asso, contro tre avversari. Le combinazioni, dalla più bassa: carta più alta, coppia, doppia coppia, tris, scala, full, &lt;b&gt;colore&lt;/b&gt;, poker, scala reale. Il colore batte il full; asso-sette-otto-nove-dieci è la scala più bassa; a parità decide il seme: cuori, quadri, fiori, picche.&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;&lt;b&gt;Apertura&lt;/b&gt;: serve almeno una coppia di fanti. Dopo una mano che nessuno apre servono le donne, poi i re, poi gli assi.&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;&lt;b&gt;Comandi&lt;/b&gt;: clic su una riga della barra dei comandi per giocarla; frecce su e giù per scegliere la riga, Invio per giocarla. Nel cambio, clic destro o doppio clic su una carta, oppure i tasti da 1 a 5, per segnarla da cambiare. Trascina una carta per riordinare la mano, il tavolo per spostare la finestra. Esc chiede di terminare la partita.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;margin:0; font-size:large&apos;&gt;&lt;b&gt;How to play&lt;/b&gt;&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;Italian five-card draw poker with 32 cards, seven to ace, against three opponents. The hands, from the lowest: high card, pair, two pair, three of a kind, straight, full house, &lt;b&gt;flush&lt;/b&gt;, four of a kind, straight flush. A flush beats a full house; ace-seven-eight-nine-ten is the lowest straight; on a tie the suit decides: hearts, diamonds, clubs, spades.&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;&lt;b&gt;Opening&lt;/b&gt;: you need at least a pair of jacks. After a hand nobody opens you need queens, then kings, then aces.&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;&lt;b&gt;Commands&lt;/b&gt;: click a line of the command bar to play it; up and down arrows to choose the line, Enter to play it. In the draw, right-click or double-click a card, or press 1 to 5, to mark it for change; stand pat to keep your five. Drag a card to reorder your hand, the table to move the window. Esc asks to end the match.&lt;/p&gt;</translation>
+        <source>&lt;p style=&apos;margin:0; font-size:large&apos;&gt;&lt;b&gt;Come si gioca&lt;/b&gt;&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;Si gioca con 32 carte, dal sette all&apos;asso, contro tre avversari. Le combinazioni, dalla più bassa: carta più alta, coppia, doppia coppia, tris, scala, full, &lt;b&gt;colore&lt;/b&gt;, poker, scala reale. Il colore batte il full; asso-sette-otto-nove-dieci è la scala più bassa; a parità decide il seme: cuori, quadri, fiori, picche.&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;&lt;b&gt;Apertura&lt;/b&gt;: serve almeno una coppia di fanti. Dopo una mano che nessuno apre servono le donne, poi i re, poi gli assi.&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;&lt;b&gt;Comandi&lt;/b&gt;: clic su una riga della barra dei comandi, o frecce su e giù e Invio, per giocarla. Nel cambio, clic destro o doppio clic su una carta, o i tasti da 1 a 5, per segnarla da cambiare. Trascina una carta per riordinare la mano, il tavolo per spostare la finestra. Esc chiede di terminare la partita. Lettore di schermo: Tab e Spazio; M mano, S soldi, U ultima azione, A apertura minima.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin:0; font-size:large&apos;&gt;&lt;b&gt;How to play&lt;/b&gt;&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;Italian five-card draw poker with 32 cards, seven to ace, against three opponents. The hands, from the lowest: high card, pair, two pair, three of a kind, straight, full house, &lt;b&gt;flush&lt;/b&gt;, four of a kind, straight flush. A flush beats a full house; ace-seven-eight-nine-ten is the lowest straight; on a tie the suit decides: hearts, diamonds, clubs, spades.&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;&lt;b&gt;Opening&lt;/b&gt;: you need at least a pair of jacks. After a hand nobody opens you need queens, then kings, then aces.&lt;/p&gt;&lt;p style=&apos;margin-top:6px&apos;&gt;&lt;b&gt;Commands&lt;/b&gt;: click a line of the command bar, or up and down arrows and Enter, to play it. In the draw, right-click or double-click a card, or press 1 to 5, to mark it for change. Drag a card to reorder your hand, the table to move the window. Esc asks to end the match. Screen reader: Tab and Space; M hand, S money, U last action, A minimum opening.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -165,6 +288,159 @@ at the end of the match the win or loss goes to the account.</translation>
     <message>
         <source>Non chiedere più la password per questo conto</source>
         <translation>Do not ask for the code of this account again</translation>
+    </message>
+    <message>
+        <source>Codice segreto</source>
+        <translation>Secret code</translation>
+    </message>
+    <message>
+        <source>Cancella l&apos;ultima cifra</source>
+        <translation>Delete the last digit</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cifra del codice</source>
+        <translation>Code digit</translation>
+    </message>
+    <message>
+        <source>Cifre digitate: %1 su 5</source>
+        <translation>Digits typed: %1 of 5</translation>
+    </message>
+</context>
+<context>
+    <name>ContainerPrelievo</name>
+    <message>
+        <source>Prelievo</source>
+        <translation>Withdrawal</translation>
+    </message>
+    <message>
+        <source>Soldi da portare al tavolo</source>
+        <translation>Money to take to the table</translation>
+    </message>
+    <message>
+        <source>Puntata massima</source>
+        <translation>Maximum bet</translation>
+    </message>
+</context>
+<context>
+    <name>FinestraStatistiche</name>
+    <message>
+        <source>Statistiche di %1</source>
+        <translation>Statistics of %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 — %3</source>
+        <translation>%1 %2 — %3</translation>
+    </message>
+    <message>
+        <source>Saldo dopo ogni partita</source>
+        <translation>Balance after each match</translation>
+    </message>
+    <message>
+        <source>&amp;Storico delle partite…</source>
+        <translation>Match &amp;history…</translation>
+    </message>
+    <message>
+        <source>Storico delle partite</source>
+        <translation>Match history</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FinestraStorico</name>
+    <message>
+        <source>Storico delle partite di %1</source>
+        <translation>Match history of %1</translation>
+    </message>
+    <message>
+        <source>Partite</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Durata</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Risultato</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Mani</source>
+        <translation>Hands</translation>
+    </message>
+    <message>
+        <source>00 ore e 00 min.</source>
+        <translation>00 hours 00 min.</translation>
+    </message>
+    <message>
+        <source>non conclusa</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>Mani della partita</source>
+        <translation>The match&apos;s hands</translation>
+    </message>
+    <message>
+        <source>Svolgimento della mano</source>
+        <translation>How the hand went</translation>
+    </message>
+    <message>
+        <source>Storico delle partite — %1</source>
+        <translation>Match history — %1</translation>
+    </message>
+    <message>
+        <source>&amp;Partite</source>
+        <translation>&amp;Matches</translation>
+    </message>
+    <message>
+        <source>&amp;Mani</source>
+        <translation>&amp;Hands</translation>
+    </message>
+    <message>
+        <source>&amp;Svolgimento</source>
+        <translation>&amp;Play by play</translation>
+    </message>
+    <message>
+        <source>C&amp;opia la mano</source>
+        <translation>C&amp;opy the hand</translation>
+    </message>
+    <message>
+        <source>Copia la mano</source>
+        <translation>Copy the hand</translation>
+    </message>
+    <message>
+        <source>Copia il testo della mano negli appunti (Ctrl+C)</source>
+        <translation>Copy the hand&apos;s text to the clipboard (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nessuna partita registrata per questo conto.</source>
+        <translation>No match recorded for this account.</translation>
+    </message>
+    <message>
+        <source>Nessuna mano registrata in questa partita.</source>
+        <translation>No hand recorded in this match.</translation>
     </message>
 </context>
 <context>
@@ -181,12 +457,24 @@ at the end of the match the win or loss goes to the account.</translation>
         <source>&amp;Si</source>
         <translation>&amp;Yes</translation>
     </message>
+    <message>
+        <source>Messaggio</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Importo in euro</source>
+        <translation>Amount in euros</translation>
+    </message>
 </context>
 <context>
     <name>PannelloRegistro</name>
     <message>
         <source>Registro della partita (L)</source>
         <translation>Match log (L)</translation>
+    </message>
+    <message>
+        <source>Registro della partita</source>
+        <translation>Match log</translation>
     </message>
 </context>
 <context>
@@ -386,6 +674,89 @@ at the end of the match the win or loss goes to the account.</translation>
     <message>
         <source> € %1 </source>
         <translation> €%1 </translation>
+    </message>
+    <message>
+        <source>asso</source>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>fante</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>donna</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>cuori</source>
+        <translation>hearts</translation>
+    </message>
+    <message>
+        <source>quadri</source>
+        <translation>diamonds</translation>
+    </message>
+    <message>
+        <source>fiori</source>
+        <translation>clubs</translation>
+    </message>
+    <message>
+        <source>picche</source>
+        <translation>spades</translation>
+    </message>
+    <message>
+        <source>%1 di %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>coppia di donne</source>
+        <translation>pair of queens</translation>
+    </message>
+    <message>
+        <source>coppia di re</source>
+        <translation>pair of kings</translation>
+    </message>
+    <message>
+        <source>coppia d&apos;assi</source>
+        <translation>pair of aces</translation>
+    </message>
+    <message>
+        <source>coppia di fanti</source>
+        <translation>pair of jacks</translation>
+    </message>
+</context>
+<context>
+    <name>PulsanteBanca</name>
+    <message>
+        <source>Nuova partita</source>
+        <translation>New match</translation>
+    </message>
+    <message>
+        <source>Nuovo conto</source>
+        <translation>New account</translation>
+    </message>
+    <message>
+        <source>Elimina conto</source>
+        <translation>Delete account</translation>
+    </message>
+    <message>
+        <source>Classifica</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Salva conto</source>
+        <translation>Save account</translation>
     </message>
 </context>
 <context>
@@ -673,6 +1044,113 @@ Do you want to send your score to the web leaderboard?</translation>
     </message>
 </context>
 <context>
+    <name>Statistiche</name>
+    <message>
+        <source>Saldo dopo ogni partita</source>
+        <translation>Balance after each match</translation>
+    </message>
+    <message>
+        <source>Nessuna partita conclusa</source>
+        <translation>No match finished</translation>
+    </message>
+    <message>
+        <source>%1 partite, ultimo saldo %2 €</source>
+        <translation>%1 matches, last balance €%2</translation>
+    </message>
+    <message>
+        <source>%1 €</source>
+        <translation>€%1</translation>
+    </message>
+    <message>
+        <source>%1 su %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 su %2 (%3 %)</source>
+        <translation>%1 of %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>nessuno</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>meno di un minuto</source>
+        <translation>less than a minute</translation>
+    </message>
+    <message>
+        <source>%1 min.</source>
+        <translation>%1 min.</translation>
+    </message>
+    <message>
+        <source>1 ora</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>%1 ore</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>%1 e %2 min.</source>
+        <translation>%1 %2 min.</translation>
+    </message>
+    <message>
+        <source>nessuna</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Partite giocate</source>
+        <translation>Matches played</translation>
+    </message>
+    <message>
+        <source>Mani giocate</source>
+        <translation>Hands played</translation>
+    </message>
+    <message>
+        <source>Mani vinte</source>
+        <translation>Hands won</translation>
+    </message>
+    <message>
+        <source>Confronti vinti</source>
+        <translation>Showdowns won</translation>
+    </message>
+    <message>
+        <source>Miglior mano</source>
+        <translation>Best hand</translation>
+    </message>
+    <message>
+        <source>Piatto più grande vinto</source>
+        <translation>Largest pot won</translation>
+    </message>
+    <message>
+        <source>Vinti in tutto</source>
+        <translation>Won in all</translation>
+    </message>
+    <message>
+        <source>Persi in tutto</source>
+        <translation>Lost in all</translation>
+    </message>
+    <message>
+        <source>Tempo di gioco</source>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>non conclusa</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>Mano %1: %2</source>
+        <translation>Hand %1: %2</translation>
+    </message>
+    <message>
+        <source>Le tue carte: %1 (%2)</source>
+        <translation>Your cards: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Storico</name>
     <message>
         <source>Non è stato possibile conservare lo storico di questa partita. La partita continua e il conto viene salvato come sempre.</source>
@@ -807,6 +1285,58 @@ the least needed to play is €%1</translation>
         <source>Il conto &quot;%1&quot; non può essere letto: il file è danneggiato o non esiste più.</source>
         <translation>The account &quot;%1&quot; cannot be read: the file is damaged or no longer exists.</translation>
     </message>
+    <message>
+        <source>Eliminare anche lo storico delle partite di questo conto? Se si risponde No, lo storico resta e tornerà visibile se il file del conto verrà ripristinato.</source>
+        <translation>Delete this account&apos;s match history too? If you answer No, the history stays and will show again if the account file is restored.</translation>
+    </message>
+    <message>
+        <source>Il conto è stato eliminato, ma non è stato possibile eliminare il suo storico delle partite.</source>
+        <translation>The account was deleted, but its match history could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Banca di Quadrivo</source>
+        <translation>Quadrivo bank</translation>
+    </message>
+    <message>
+        <source>Conti</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Cognome</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Statistiche e storico del conto (Ctrl+H)</source>
+        <translation>The account&apos;s statistics and history (Ctrl+H)</translation>
+    </message>
+    <message>
+        <source>Statistiche e storico del conto</source>
+        <translation>The account&apos;s statistics and history</translation>
+    </message>
+    <message>
+        <source>Saldo in euro</source>
+        <translation>Balance in euros</translation>
+    </message>
+    <message>
+        <source>Conto aperto il</source>
+        <translation>Opened on</translation>
+    </message>
+    <message>
+        <source>Ultima partita</source>
+        <translation>Last match</translation>
+    </message>
+    <message>
+        <source>Tempo di gioco</source>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>Lo storico delle partite non è disponibile: il file non può essere aperto.</source>
+        <translation>The match history is not available: its file cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>frmClassifica</name>
@@ -907,6 +1437,46 @@ Please try again.</translation>
         <source>Rete</source>
         <translation>Network</translation>
     </message>
+    <message>
+        <source>Tavolo a schermo &amp;intero (F11)</source>
+        <translation>&amp;Full-screen table (F11)</translation>
+    </message>
+    <message>
+        <source>Tavolo a schermo intero</source>
+        <translation>Full-screen table</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>125 %</source>
+        <translation>125%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>&amp;Dimensione</source>
+        <translation>Si&amp;ze</translation>
+    </message>
+    <message>
+        <source>dal prossimo avvio</source>
+        <translation>from the next start</translation>
+    </message>
+    <message>
+        <source>Schermo</source>
+        <translation>Screen</translation>
+    </message>
 </context>
 <context>
     <name>frmInfo</name>
@@ -933,6 +1503,21 @@ Please try again.</translation>
     <message>
         <source>Indietro</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Quadrivo</source>
+        <translation>Quadrivo</translation>
+    </message>
+    <message>
+        <source>Tavolo da gioco</source>
+        <translation>Card table</translation>
+    </message>
+    <message>
+        <source>Nessuna azione in questa mano.</source>
+        <translation>No action in this hand yet.</translation>
     </message>
 </context>
 </TS>
