@@ -202,13 +202,14 @@ class TestAccessibilita : public QObject {
         auto b = BancaAperta(c);
         b->Conto->setFocus();
         QStringList visti;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visti << QApplication::focusWidget()->accessibleName();
         }
-        QCOMPARE(visti, (QStringList{"Cognome", "Nome", "Nuova partita", "Nuovo conto",
-                                     "Elimina conto", "Classifica", "Esci", "Impostazioni (Ctrl+,)",
-                                     "Informazioni", "Conti"}));
+        QCOMPARE(visti,
+                 (QStringList{"Cognome", "Nome", "Nuova partita", "Nuovo conto", "Elimina conto",
+                              "Classifica", "Esci", "Statistiche e storico del conto",
+                              "Impostazioni (Ctrl+,)", "Informazioni", "Conti"}));
     }
 
     // The keyboard and the reader press a plaque as a click does.
