@@ -16,8 +16,13 @@ QString Euro(int64_t importo) {
     return Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 €")).arg(FormatoImporto(importo));
 }
 
+// The sign before the whole amount, "-588 €" and "-€588", never inside it.
 QString ConSegno(int64_t importo) {
-    return importo > 0 ? QStringLiteral("+") + Euro(importo) : Euro(importo);
+    if (importo > 0)
+        return QStringLiteral("+") + Euro(importo);
+    if (importo < 0)
+        return QStringLiteral("-") + Euro(-importo);
+    return Euro(importo);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ schermo() {
 }
 
 # The window of a process, with that title when one is given, once it is mapped.
-finestra() { xdotool search --sync --all --onlyvisible --pid "$1" --name "^${2:-.*}\$" | head -1; }
+finestra() { timeout 30 xdotool search --sync --all --onlyvisible --pid "$1" --name "^${2:-.*}\$" | head -1; }
 
 # ROSSI is the simulator's account holder (Mario Rossi since 01/02/2020): the history it
 # records is this account's.
@@ -72,6 +72,10 @@ build/tools/crea_conto VERDI Verdi Giuseppe 870
 # locale installed), the settings' "Lingua" left to follow it; "-en" or "" after each name.
 schermate() {
     local lingua=(env LC_ALL="$1") coda="$2$suffisso"
+    # The windows at their own size: "Automatica" would enlarge them from the second start
+    # on this large display.
+    mkdir -p "$XDG_CONFIG_HOME/Quadrivo"
+    printf '[PLAY]\nSIZE=100\n' >"$XDG_CONFIG_HOME/Quadrivo/QUADRIVO.INI"
     schermo
     "${lingua[@]}" build/quadrivo 2>/dev/null &
     local gioco=$!
@@ -87,7 +91,7 @@ schermate() {
     id=$(finestra "$gioco" "$3")
     sleep 0.5
     import -window "$id" "docs/impostazioni$coda.png"
-    xdotool key --window "$id" Escape
+    xdotool key Escape
     # ROSSI, second in the list; its statistics (the round button with the bars), then its
     # history on the third match from the newest and that match's third hand.
     id=$(finestra "$gioco" Quadrivo)
@@ -98,7 +102,7 @@ schermate() {
     id=$(finestra "$gioco" "$4")
     sleep 0.5
     import -window "$id" "docs/statistiche$coda.png"
-    xdotool key alt+s
+    xdotool key "alt+$6"
     id=$(finestra "$gioco" "$5")
     xdotool key Down Down Tab Down Down
     sleep 0.5
@@ -147,5 +151,5 @@ schermate() {
         "docs/storico$coda.png docs/tavolo$coda.png docs/registro$coda.png docs/messaggio$coda.png"
 }
 
-schermate it_IT.UTF-8 "" Impostazioni "Statistiche di ROSSI" "Storico delle partite di ROSSI"
-schermate en_US.UTF-8 -en Settings "Statistics of ROSSI" "Match history of ROSSI"
+schermate it_IT.UTF-8 "" Impostazioni "Statistiche di ROSSI" "Storico delle partite di ROSSI" s
+schermate en_US.UTF-8 -en Settings "Statistics of ROSSI" "Match history of ROSSI" h

@@ -4,6 +4,7 @@
 // where English puts it ("40 €" becomes "€40") and say the counts in its plural forms.
 
 #include "bank/DisegniBanca.h"
+#include "bank/ParoleStatistiche.h"
 #include "bank/TempoGioco.h"
 #include "game/Parole.h"
 #include "game/ParoleRegistro.h"
@@ -68,6 +69,20 @@ class TestParoleLingue : public QObject {
             "soldi negativi", [] { return Parole::Soldi(-40); }, "€ -40", "€-40");
         riga(
             "piatto", [] { return Parole::Piatto(12500); }, " € 12.500 ", " €12,500 ");
+        // A match's result in the history: the sign before the whole amount.
+        const auto risultato = [](int64_t r) {
+            return [r] { return ParoleStatistiche::Risultato({.Chiusa = true, .Risultato = r}); };
+        };
+        riga("partita persa", risultato(-588), "-588 €", "-€588");
+        riga("partita vinta", risultato(1250), "+1.250 €", "+€1,250");
+        riga("partita pari", risultato(0), "0 €", "€0");
+        riga(
+            "partita non conclusa",
+            [] { return ParoleStatistiche::Risultato({.Chiusa = false, .Risultato = 40}); },
+            "non conclusa", "unfinished");
+        riga(
+            "quota", [] { return ParoleStatistiche::Quota(12, 40); }, "12 su 40 (30,0 %)",
+            "12 of 40 (30.0%)");
         riga(
             "apro", [] { return Parole::Detto(Parla(Detto::Apro, 1040)); },
             "Apro con una puntata di 1.040 €", "I open for €1,040");
