@@ -1,6 +1,9 @@
 #include "bank/ParoleStatistiche.h"
 
 #include "core/Formato.h"
+#include "game/Parole.h"
+#include "game/ParoleRegistro.h"
+#include "game/Punteggio.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,6 +26,32 @@ QString ConSegno(int64_t importo) {
     if (importo < 0)
         return QStringLiteral("-") + Euro(-importo);
     return Euro(importo);
+}
+
+// A hand's words in the language shown now, worked out again from its cards ("A♥ A♦ 9♣ 9♠
+// 7♥"; their letters are the same in every language): the history keeps the words it was
+// recorded in. The recorded words when the cards cannot be read back.
+QString ManoDalleCarte(const QString& carte, const QString& registrata) {
+    const QStringList nomi = carte.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (nomi.size() != 5)
+        return registrata;
+    int16_t valori[5] = {};
+    int16_t semi[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        bool letta = false;
+        for (int16_t v : {1, 7, 8, 9, 10, 11, 12, 13}) {
+            for (int16_t seme = 1; seme <= 4 && !letta; ++seme) {
+                if (ParoleRegistro::Carta(v, seme) == nomi[i]) {
+                    valori[i] = v;
+                    semi[i] = seme;
+                    letta = true;
+                }
+            }
+        }
+        if (!letta)
+            return registrata;
+    }
+    return Parole::DescrizioneMano(PunteggioCinque(valori, semi));
 }
 
 } // namespace
@@ -58,9 +87,10 @@ std::vector<std::pair<QString, QString>> Cifre(const StatisticheConto& s) {
     const QString migliore =
         s.MigliorPunteggio < 0
             ? Tr(QT_TRANSLATE_NOOP("Statistiche", "nessuna"))
-            : (s.MigliorCarte.isEmpty() ? s.MigliorMano
-                                        : Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 (%2)"))
-                                              .arg(s.MigliorMano, s.MigliorCarte));
+            : (s.MigliorCarte.isEmpty()
+                   ? s.MigliorMano
+                   : Tr(QT_TRANSLATE_NOOP("Statistiche", "%1 (%2)"))
+                         .arg(ManoDalleCarte(s.MigliorCarte, s.MigliorMano), s.MigliorCarte));
     return {
         {Tr(QT_TRANSLATE_NOOP("Statistiche", "Partite giocate")), QString::number(s.Partite)},
         {Tr(QT_TRANSLATE_NOOP("Statistiche", "Mani giocate")), QString::number(s.Mani)},
@@ -93,7 +123,7 @@ QString TestoMano(const ManoStorica& m) {
     QStringList righe = m.Righe;
     if (!m.CarteUmano.isEmpty())
         righe << Tr(QT_TRANSLATE_NOOP("Statistiche", "Le tue carte: %1 (%2)"))
-                     .arg(m.CarteUmano, m.ManoUmano);
+                     .arg(m.CarteUmano, ManoDalleCarte(m.CarteUmano, m.ManoUmano));
     return righe.join(QLatin1Char('\n'));
 }
 

@@ -18,7 +18,7 @@ class QSlider;
 class frmImpostazioni : public QDialog {
     Q_OBJECT
   public:
-    static constexpr QSize Dimensione{460, 720};
+    static constexpr QSize Dimensione{460, 705};
 
     frmImpostazioni(ImpostazioniGioco& impostazioni, QWidget* genitore = nullptr);
 

@@ -83,6 +83,21 @@ class TestParoleLingue : public QObject {
         riga(
             "quota", [] { return ParoleStatistiche::Quota(12, 40); }, "12 su 40 (30,0 %)",
             "12 of 40 (30.0%)");
+        // A recorded hand speaks the language shown now, its words worked out from its cards;
+        // cards that cannot be read back keep the words recorded with them.
+        const auto mano = [](const char* carte, const char* parole) {
+            return [=] {
+                ManoStorica m;
+                m.CarteUmano = QString::fromUtf8(carte);
+                m.ManoUmano = QString::fromUtf8(parole);
+                return ParoleStatistiche::TestoMano(m);
+            };
+        };
+        riga("mano registrata", mano("9♠ 9♣ 9♦ 9♥ 10♣", "un poker di nove"),
+             "Le tue carte: 9♠ 9♣ 9♦ 9♥ 10♣ (un poker di nove)",
+             "Your cards: 9♠ 9♣ 9♦ 9♥ 10♣ (four of a kind, nines)");
+        riga("mano illeggibile", mano("9♠ 9♣ X", "un tris di nove"),
+             "Le tue carte: 9♠ 9♣ X (un tris di nove)", "Your cards: 9♠ 9♣ X (un tris di nove)");
         riga(
             "apro", [] { return Parole::Detto(Parla(Detto::Apro, 1040)); },
             "Apro con una puntata di 1.040 €", "I open for €1,040");
