@@ -235,7 +235,7 @@ bool ArchivioStorico::CancellaConto(const DatiConto& conto) {
         return false;
     QSqlDatabase db = QSqlDatabase::database(connessione, false);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("DELETE FROM partite WHERE conto = ? AND titolare = ?"));
+    q.prepare(QStringLiteral("DELETE FROM partite WHERE conto = ? AND titolare IN (?, '')"));
     q.addBindValue(conto.NomeFile.toUpper());
     q.addBindValue(Titolare(conto));
     return q.exec();

@@ -10,7 +10,9 @@
 
 namespace {
 
-// A query bound to one account: its file name and its holder.
+// A query bound to one account: its file name and its holder. Matches recorded before the
+// history knew holders (an empty one) count as the account's of that file name, so an
+// earlier history is never lost from sight.
 QSqlQuery PerConto(const QString& connessione, const QString& sql, const DatiConto& conto) {
     QSqlQuery q(QSqlDatabase::database(connessione, false));
     q.prepare(sql);
@@ -31,7 +33,7 @@ StatisticheConto ArchivioStorico::Statistiche(const DatiConto& conto) const {
                            QStringLiteral("SELECT risultato, saldo, fine - inizio, mani, vinte, "
                                           "confronti, confronti_vinti, piatto_massimo, "
                                           "miglior_punteggio FROM partite WHERE conto = ? AND "
-                                          "titolare = ? ORDER BY inizio, id"),
+                                          "titolare IN (?, '') ORDER BY inizio, id"),
                            conto);
     if (q.exec()) {
         while (q.next()) {
@@ -54,7 +56,7 @@ StatisticheConto ArchivioStorico::Statistiche(const DatiConto& conto) const {
         q = PerConto(
             connessione,
             QStringLiteral("SELECT m.mano_umano, m.carte_umano FROM partite p JOIN mani m ON "
-                           "m.partita = p.id WHERE p.conto = ? AND p.titolare = ? "
+                           "m.partita = p.id WHERE p.conto = ? AND p.titolare IN (?, '') "
                            "AND m.punteggio = ? LIMIT 1"),
             conto);
         q.addBindValue(s.MigliorPunteggio);
@@ -71,7 +73,8 @@ bool ArchivioStorico::HaStorico(const DatiConto& conto) const {
         return false;
     QSqlQuery q = PerConto(
         connessione,
-        QStringLiteral("SELECT 1 FROM partite WHERE conto = ? AND titolare = ? LIMIT 1"), conto);
+        QStringLiteral("SELECT 1 FROM partite WHERE conto = ? AND titolare IN (?, '') LIMIT 1"),
+        conto);
     return q.exec() && q.next();
 }
 
@@ -82,7 +85,7 @@ std::vector<PartitaStorica> ArchivioStorico::Partite(const DatiConto& conto) con
     QSqlQuery q =
         PerConto(connessione,
                  QStringLiteral("SELECT id, inizio, fine, risultato, saldo, mani FROM partite "
-                                "WHERE conto = ? AND titolare = ? ORDER BY inizio, id"),
+                                "WHERE conto = ? AND titolare IN (?, '') ORDER BY inizio, id"),
                  conto);
     if (!q.exec())
         return partite;

@@ -399,6 +399,16 @@ void TestStorico::fileDiPrima() {
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("dopo"));
+
+    // Those matches are still the history of the account of that file name, whoever holds
+    // it now, and go with it when it is deleted; another account's stays empty.
+    const DatiConto rossi = Conto(QStringLiteral("rossi"));
+    QVERIFY(archivio.HaStorico(rossi));
+    QCOMPARE(archivio.Statistiche(rossi).Mani, int64_t{2});
+    QCOMPARE(archivio.Partite(rossi).size(), size_t{1});
+    QVERIFY(!archivio.HaStorico(Conto(QStringLiteral("bianchi"))));
+    QVERIFY(archivio.CancellaConto(rossi));
+    QVERIFY(!archivio.HaStorico(rossi));
 }
 
 // Pages damaged inside the file, found when the game had ended uncleanly (its write-ahead
