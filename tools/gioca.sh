@@ -23,8 +23,12 @@ if ! risponde; then
     mkdir -p "$dati"
     registro="$dati/server.log"
     echo "Starting quadrivo-server on $indirizzo:$porta (database $dati/scores.sqlite, log $registro)"
+    # The first start makes the database; later ones must find it there (the server never
+    # makes a new one over a path that went wrong).
+    crea=()
+    [ -e "$dati/scores.sqlite" ] || crea=(--create)
     setsid nohup ./build/server/quadrivo-server --listen "$indirizzo" --port "$porta" \
-        --database "$dati/scores.sqlite" </dev/null >>"$registro" 2>&1 &
+        --database "$dati/scores.sqlite" "${crea[@]}" </dev/null >>"$registro" 2>&1 &
     # The start-up news check comes two seconds after the game opens: wait for the port.
     for _ in $(seq 50); do
         risponde && break
