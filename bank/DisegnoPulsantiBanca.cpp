@@ -235,31 +235,28 @@ void DisegnaBottoneStatistiche(QPainter& p, QPointF centro, bool evidenziato) {
         p.fillRect(QRectF(centro.x() - 4.2 + i * 3.0, base - altezze[i], 2.2, altezze[i]), segno);
 }
 
-QImage DisegnaEvidenziaStatistiche(int scala) {
+namespace {
+// A round button lit, as the pointer over it shows it, on a clear 21 x 21 picture.
+QImage Evidenziato(int scala, void (*bottone)(QPainter&, QPointF, bool)) {
     QImage img = Immagine(21, 21, QImage::Format_ARGB32_Premultiplied, scala);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    DisegnaBottoneStatistiche(p, QPointF(10.5, 10.5), true);
+    bottone(p, QPointF(10.5, 10.5), true);
     return img;
+}
+} // namespace
+
+QImage DisegnaEvidenziaStatistiche(int scala) {
+    return Evidenziato(scala, DisegnaBottoneStatistiche);
 }
 
 QImage DisegnaEvidenziaImpostazioni(int scala) {
-    QImage img = Immagine(21, 21, QImage::Format_ARGB32_Premultiplied, scala);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    DisegnaBottoneImpostazioni(p, QPointF(10.5, 10.5), true);
-    return img;
+    return Evidenziato(scala, DisegnaBottoneImpostazioni);
 }
 
 QImage DisegnaEvidenziaAbout(int scala) {
-    QImage img = Immagine(21, 21, QImage::Format_ARGB32_Premultiplied, scala);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    DisegnaBottoneAbout(p, QPointF(10.5, 10.5), true);
-    return img;
+    return Evidenziato(scala, DisegnaBottoneAbout);
 }
 
 } // namespace DisegnoBanca

@@ -1,5 +1,7 @@
 #include "bank/PulsanteBanca.h"
 
+#include "core/PulsanteAccessibile.h"
+
 #include "bank/DisegniBanca.h"
 #include "core/AnelloFuoco.h"
 #include "core/Densita.h"
@@ -40,7 +42,7 @@ void PulsanteBanca::ImpostaTag(int tag) {
 }
 
 void PulsanteBanca::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) {
+    if (PremePulsante(e)) {
         if (!e->isAutoRepeat())
             click();
         return;

@@ -92,7 +92,7 @@ class EtichettaPulsante : public QLabel {
         }
     }
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        if (PremePulsante(e))
             clic();
         else
             QLabel::keyPressEvent(e);

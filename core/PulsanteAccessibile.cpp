@@ -1,6 +1,7 @@
 #include "core/PulsanteAccessibile.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -43,4 +44,8 @@ QAccessibleInterface* Fabbrica(const QString&, QObject* o) {
 void SegnaComePulsante(QWidget* w) {
     QAccessible::installFactory(Fabbrica);
     w->setProperty(Proprieta, true);
+}
+
+bool PremePulsante(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }

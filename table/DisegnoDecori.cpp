@@ -122,28 +122,27 @@ void DisegnaBottoneImpostazioni(QPainter& p, QPointF c, bool evidenziato) {
     p.restore();
 }
 
-QImage DisegnaEvidenziaImpostazioni(int scala) {
+namespace {
+// A round button lit, as the pointer over it shows it, on a clear 21 x 21 picture.
+QImage Evidenziato(int scala, void (*bottone)(QPainter&, QPointF, bool)) {
     QImage img = Trasparente(21, 21, scala);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    DisegnaBottoneImpostazioni(p, QPointF(10.5, 10.5), true);
+    bottone(p, QPointF(10.5, 10.5), true);
     return img;
+}
+} // namespace
+
+QImage DisegnaEvidenziaImpostazioni(int scala) {
+    return Evidenziato(scala, DisegnaBottoneImpostazioni);
 }
 
 QImage DisegnaEvidenziaEsci(int scala) {
-    QImage img = Trasparente(21, 21, scala);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    DisegnaBottoneEsci(p, QPointF(10.5, 10.5), true);
-    return img;
+    return Evidenziato(scala, DisegnaBottoneEsci);
 }
 
 QImage DisegnaEvidenziaAbout(int scala) {
-    QImage img = Trasparente(21, 21, scala);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    DisegnaBottoneAbout(p, QPointF(10.5, 10.5), true);
-    return img;
+    return Evidenziato(scala, DisegnaBottoneAbout);
 }
 
 QImage DisegnaMazzo(const QImage& dorso) {

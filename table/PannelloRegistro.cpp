@@ -145,7 +145,7 @@ void PulsanteRegistro::paintEvent(QPaintEvent*) {
 }
 
 void PulsanteRegistro::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (PremePulsante(e))
         Premi();
     else
         QWidget::keyPressEvent(e);

@@ -29,7 +29,7 @@ void PulsanteAngolo::paintEvent(QPaintEvent* e) {
 }
 
 void PulsanteAngolo::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (PremePulsante(e))
         Premi();
     else
         QLabel::keyPressEvent(e);
