@@ -140,8 +140,11 @@ void PulsanteRegistro::paintEvent(QPaintEvent*) {
         const qreal y = faccia.center().y() + i * 3.2;
         p.drawLine(QPointF(x0, y), QPointF(i == 1 ? (x0 + x1) / 2 : x1, y));
     }
-    if (hasFocus())
+    // The ring in the widget's own pixels, not the table's.
+    if (hasFocus()) {
+        p.resetTransform();
         DipingiAnelloFuoco(p, QRectF(rect()), width() / 2.0);
+    }
 }
 
 void PulsanteRegistro::keyPressEvent(QKeyEvent* e) {

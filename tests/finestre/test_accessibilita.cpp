@@ -20,6 +20,7 @@
 #include "table/ModelloAccessibile.h"
 #include "table/PannelloMessaggi.h"
 #include "table/PannelloRegistro.h"
+#include "table/ScalaTavolo.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -615,6 +616,31 @@ class TestAccessibilita : public QObject {
         QCOMPARE(t.m.Fuoco, t.m.Oggetto(OggettoTavolo::Comando, 0));
         QTest::keyClick(t.f.get(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(t.m.Fuoco, t.m.Oggetto(OggettoTavolo::Carta, 5));
+    }
+
+    // The log's round button rings itself in its own pixels on an enlarged table too: the
+    // ring's right side lies along the button's right edge.
+    void anelloPulsanteRegistroScalato() {
+        QWidget tavolo;
+        tavolo.resize(2046, 1446);
+        ApplicaScala(&tavolo, ScalaTavolo::Con(2.0, {}));
+        auto* pulsante = new PulsanteRegistro(&tavolo);
+        QCOMPARE(pulsante->size(), QSize(42, 42));
+        tavolo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tavolo));
+        tavolo.activateWindow();
+        pulsante->clearFocus();
+        QVERIFY(!pulsante->hasFocus());
+        const QImage senza = pulsante->grab().toImage();
+        pulsante->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(pulsante->hasFocus());
+        const QImage con = pulsante->grab().toImage();
+        bool cambiato = false;
+        for (int y = 15; y <= 27 && !cambiato; ++y) {
+            for (int x = 36; x <= 41 && !cambiato; ++x)
+                cambiato = senza.pixel(x, y) != con.pixel(x, y);
+        }
+        QVERIFY2(cambiato, "no focus ring along the button's right edge");
     }
 };
 
